@@ -1,0 +1,7 @@
+find_package(benchmark REQUIRED)
+file(GLOB MORROWLY_BENCHMARKS CONFIGURE_DEPENDS benchmarks/*.cpp)
+foreach(src ${MORROWLY_BENCHMARKS})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_link_libraries(${name} PRIVATE morrowly_services benchmark::benchmark benchmark::benchmark_main)
+endforeach()

@@ -1,0 +1,13 @@
+# Fails the build when a core file includes a GUI, web view, database or network header.
+file(GLOB_RECURSE files "${ROOT}/*.h" "${ROOT}/*.cpp")
+set(bad "")
+foreach(f ${files})
+  file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](gtk/|gdk/|glib|gio/|webkit|jsc/|sqlite|curl/|libsecret/|libsoup)")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
+  message(FATAL_ERROR "src/core must stay free of platform headers:\n${bad}")
+endif()

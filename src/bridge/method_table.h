@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "bridge/params.h"
+#include "core/app/app.h"
+#include "core/app/result.h"
+
+namespace morrowly::bridge {
+
+// Who may call a method: the face in the window, or only the command line (raw
+// storage must never reach the page).
+enum class Audience { Everyone, CommandLineOnly };
+
+// What the window offers the face; absent on the command line.
+class WindowHost {
+ public:
+  virtual ~WindowHost() = default;
+  virtual std::string label() const = 0;
+  virtual void close() = 0;
+};
+
+struct CallContext {
+  App& app;
+  Audience caller;
+  WindowHost* window = nullptr;
+};
+
+using Handler = std::function<nlohmann::json(CallContext&, const Params&)>;
+
+// The whole contract between the face and the core: method names to operations.
+class MethodTable {
+ public:
+  void add(std::string name, Handler handler, Audience audience = Audience::Everyone);
+
+  // Exactly one answer for every call: the result, or a one-line message for an unknown
+  // method, bad params or a failing operation.
+  Result<nlohmann::json> call(CallContext& context, std::string_view method, const nlohmann::json& params) const;
+
+  std::vector<std::string> names(Audience caller) const;
+
+ private:
+  struct Entry {
+    Handler handler;
+    Audience audience;
+  };
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+// The table with every feature's methods.
+const MethodTable& methodTable();
+
+// Each feature adds its own methods.
+void addAppMethods(MethodTable& table);
+void addSettingsMethods(MethodTable& table);
+void addStorageMethods(MethodTable& table);
+
+}  // namespace morrowly::bridge

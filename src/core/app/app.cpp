@@ -1,0 +1,18 @@
+#include "core/app/app.h"
+
+#include "core/state/key_moves.h"
+
+namespace morrowly {
+
+App::App(Services services, Appearance appearance) : services_(services), appearance_(appearance) {
+  state::moveLegacyDocuments(services_.storage);
+  settings_ = std::make_unique<state::SettingsStore>(services_, appearance_.reducedMotion);
+}
+
+void App::setAppearance(Appearance appearance) {
+  if (appearance.dark == appearance_.dark && appearance.reducedMotion == appearance_.reducedMotion) return;
+  appearance_ = appearance;
+  services_.events.emit("appearance-changed", {{"dark", appearance.dark}, {"reducedMotion", appearance.reducedMotion}});
+}
+
+}  // namespace morrowly

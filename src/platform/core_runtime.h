@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "core/app/app.h"
+#include "core/state/key_value_store.h"
+#include "platform/glib_scheduler.h"
+#include "platform/stderr_console.h"
+#include "platform/system_clock.h"
+
+namespace morrowly::platform {
+
+// The core wired to real services for one data folder: the same for the window and the
+// command line, which differ only in where events go.
+class CoreRuntime {
+ public:
+  CoreRuntime(const std::filesystem::path& dataFolder, std::optional<time::Instant> start, EventSink& events,
+              Appearance appearance);
+  App& app() { return *app_; }
+  GlibScheduler& scheduler() { return scheduler_; }
+
+ private:
+  StderrConsole console_;
+  std::unique_ptr<KeyValueStore> storage_;
+  SystemClock clock_;
+  GlibScheduler scheduler_;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace morrowly::platform

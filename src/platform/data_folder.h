@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace morrowly::platform {
+
+// The folder that holds the database: the --data-dir option, else MORROWLY_DATA_DIR,
+// else $XDG_DATA_HOME/morrowly (~/.local/share/morrowly).
+std::filesystem::path resolveDataFolder(const std::optional<std::string>& option);
+
+inline std::filesystem::path databaseFile(const std::filesystem::path& folder) { return folder / "morrowly.db"; }
+
+}  // namespace morrowly::platform

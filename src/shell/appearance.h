@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gio/gio.h>
+
+#include <functional>
+
+#include "core/app/services.h"
+
+namespace morrowly::shell {
+
+// Follows the desktop's light/dark preference (the settings portal's color-scheme,
+// falling back to GTK's prefer-dark setting) and its animation preference.
+class AppearanceWatcher {
+ public:
+  explicit AppearanceWatcher(std::function<void(Appearance)> onChange);
+  ~AppearanceWatcher();
+  AppearanceWatcher(const AppearanceWatcher&) = delete;
+  AppearanceWatcher& operator=(const AppearanceWatcher&) = delete;
+
+  Appearance current() const;
+
+ private:
+  static void onPortalSignal(GDBusProxy*, gchar*, gchar* signal, GVariant* parameters, gpointer self);
+  static void onGtkSetting(GObject*, GParamSpec*, gpointer self);
+  void changed();
+
+  std::function<void(Appearance)> onChange_;
+  GDBusProxy* portal_ = nullptr;
+  int portalScheme_ = -1;  // -1: the portal did not answer; 0 none, 1 dark, 2 light
+};
+
+}  // namespace morrowly::shell

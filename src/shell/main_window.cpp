@@ -1,0 +1,128 @@
+#include "shell/main_window.h"
+
+#include "core/state/settings_store.h"
+#include "core/state/theme.h"
+#include "shell/scheme.h"
+
+namespace morrowly::shell {
+namespace {
+
+// Only the app's own scheme loads in the window; web links open in the system browser.
+gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+    return FALSE;
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && uri && g_str_has_prefix(uri, kAppOrigin)) {
+    webkit_policy_decision_use(decision);
+    return TRUE;
+  }
+  if (uri && (g_str_has_prefix(uri, "https://") || g_str_has_prefix(uri, "http://"))) {
+    GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view));
+    gtk_show_uri_on_window(GTK_IS_WINDOW(toplevel) ? GTK_WINDOW(toplevel) : nullptr, uri, GDK_CURRENT_TIME, nullptr);
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+gboolean onWebProcessTerminated(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer) {
+  webkit_web_view_reload(view);
+  return FALSE;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(GtkApplication* app, const ShellOptions& options) {
+  appearance_ = std::make_unique<AppearanceWatcher>([this](Appearance a) {
+    if (runtime_) runtime_->app().setAppearance(a);
+  });
+  runtime_ = std::make_unique<platform::CoreRuntime>(options.dataFolder, options.start, bridge_, appearance_->current());
+
+  window_ = gtk_application_window_new(app);
+  gtk_widget_set_name(window_, "main");
+  gtk_window_set_title(GTK_WINDOW(window_), "Tidewise");
+  gtk_window_set_default_size(GTK_WINDOW(window_), 800, 600);
+  gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window_), TRUE);
+
+  view_ = createView(options);
+  bridge_.attach(view_, runtime_->app(), *this);
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  webkit_web_view_load_uri(view_, (std::string(kAppOrigin) + "index.html").c_str());
+  gtk_widget_show_all(window_);
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+}
+
+MainWindow::~MainWindow() = default;
+
+WebKitWebView* MainWindow::createView(const ShellOptions& options) {
+  WebKitWebContext* context = webkit_web_context_new();
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  registerAppScheme(context);
+  if (options.automation) {
+    webkit_web_context_set_automation_allowed(context, TRUE);
+    g_signal_connect(context, "automation-started", G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session,
+                                                                   gpointer self) {
+                       WebKitApplicationInfo* info = webkit_application_info_new();
+                       webkit_application_info_set_name(info, "Morrowly");
+                       webkit_application_info_set_version(info, 0, 0, 1);
+                       webkit_automation_session_set_application_info(session, info);
+                       webkit_application_info_unref(info);
+                       g_signal_connect(session, "create-web-view", G_CALLBACK(+[](WebKitAutomationSession*, gpointer self) {
+                                          return GTK_WIDGET(static_cast<MainWindow*>(self)->view());
+                                        }),
+                                        self);
+                     }),
+                     this);
+  }
+
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  addBootScript(manager);
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                                            manager, "is-controlled-by-automation", options.automation, nullptr));
+  g_object_unref(manager);
+  g_object_unref(context);
+
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_developer_extras(settings, g_getenv("MORROWLY_DEVTOOLS") != nullptr);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+
+  const bool dark = state::resolveTheme(runtime_->app().settings().state().value("theme", nlohmann::json()),
+                                        runtime_->app().appearance()) == "dark";
+  GdkRGBA background;
+  gdk_rgba_parse(&background, dark ? "#09090b" : "#fafafa");
+  webkit_web_view_set_background_color(view, &background);
+
+  g_signal_connect(view, "decide-policy", G_CALLBACK(&onDecidePolicy), nullptr);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(&onWebProcessTerminated), nullptr);
+  return view;
+}
+
+// The face's first paint already has the stored theme and the settings, with no round trip.
+void MainWindow::addBootScript(WebKitUserContentManager* manager) {
+  App& app = runtime_->app();
+  const std::string theme = state::earlyTheme(app.services().storage);
+  const std::string resolved = state::resolveTheme(theme, app.appearance());
+  const nlohmann::json boot = {
+      {"version", MORROWLY_VERSION},
+      {"settings", app.settings().state()},
+      {"appearance", {{"dark", app.appearance().dark}, {"reducedMotion", app.appearance().reducedMotion}}},
+      {"resolvedTheme", resolved}};
+  const std::string source =
+      "window.__morrowlyBoot = " + boot.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace) +
+      ";\n(function(){var dark=window.__morrowlyBoot.resolvedTheme==='dark';"
+      "var apply=function(){document.documentElement.classList.toggle('dark',dark);};"
+      "if(document.documentElement)apply();else document.addEventListener('readystatechange',apply,{once:true});})();";
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+                             nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
+}
+
+void MainWindow::showAbout() {
+  gtk_show_about_dialog(GTK_WINDOW(window_), "program-name", "Morrowly", "version", "0.1.0 Beta", "comments",
+                        "Tidewise \u2014 segment-based day planning", "logo-icon-name", "x-office-calendar", nullptr);
+}
+
+}  // namespace morrowly::shell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <memory>
+
+#include "bridge/method_table.h"
+#include "platform/core_runtime.h"
+#include "shell/appearance.h"
+#include "shell/shell.h"
+#include "shell/web_bridge.h"
+
+namespace morrowly::shell {
+
+// The one window: label `main`, the web view with the face, and the core behind it.
+class MainWindow : public bridge::WindowHost {
+ public:
+  MainWindow(GtkApplication* app, const ShellOptions& options);
+  ~MainWindow() override;
+
+  std::string label() const override { return "main"; }
+  void close() override { gtk_window_close(GTK_WINDOW(window_)); }
+
+  GtkWidget* window() const { return window_; }
+  WebKitWebView* view() const { return view_; }
+  WebBridge& bridge() { return bridge_; }
+  void showAbout();
+
+ private:
+  WebKitWebView* createView(const ShellOptions& options);
+  void addBootScript(WebKitUserContentManager* manager);
+
+  WebBridge bridge_;
+  std::unique_ptr<AppearanceWatcher> appearance_;
+  std::unique_ptr<platform::CoreRuntime> runtime_;
+  GtkWidget* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+};
+
+}  // namespace morrowly::shell

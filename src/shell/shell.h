@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "core/time/instant.h"
+
+namespace morrowly::shell {
+
+struct ShellOptions {
+  std::filesystem::path dataFolder;
+  std::optional<time::Instant> start;
+  bool automation = false;  // let WebKitWebDriver drive the window
+  bool defaultDataFolder = true;
+};
+
+// Opens the main window and runs the event loop until the user quits; the exit status.
+int runShell(const ShellOptions& options);
+
+}  // namespace morrowly::shell

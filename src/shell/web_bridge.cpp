@@ -1,0 +1,65 @@
+#include "shell/web_bridge.h"
+
+#include "shell/scheme.h"
+
+namespace morrowly::shell {
+
+void WebBridge::attach(WebKitWebView* view, App& app, bridge::WindowHost& window) {
+  view_ = view;
+  app_ = &app;
+  window_ = &window;
+  WebKitUserContentManager* manager = webkit_web_view_get_user_content_manager(view);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, "morrowly", nullptr);
+  g_signal_connect(manager, "script-message-with-reply-received::morrowly", G_CALLBACK(&WebBridge::onMessage), this);
+}
+
+gboolean WebBridge::onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                              gpointer data) {
+  auto* self = static_cast<WebBridge*>(data);
+  nlohmann::json answer = {{"id", nullptr}};
+  // The signal names no sender: only the app's own page may call, and it never leaves
+  // the app's scheme.
+  const char* uri = self->view_ ? webkit_web_view_get_uri(self->view_) : nullptr;
+  if (!uri || !g_str_has_prefix(uri, kAppOrigin)) {
+    answer["error"] = "Calls are accepted only from the app's own page";
+  } else {
+    char* text = jsc_value_to_json(message, 0);
+    const nlohmann::json request = nlohmann::json::parse(text ? text : "", nullptr, false);
+    g_free(text);
+    if (!request.is_object() || !request.contains("method") || !request["method"].is_string()) {
+      answer["error"] = "A call needs {id, method, params}";
+    } else {
+      answer["id"] = request.value("id", nlohmann::json());
+      bridge::CallContext context{*self->app_, bridge::Audience::Everyone, self->window_};
+      const auto result = bridge::methodTable().call(context, request["method"].get<std::string>(),
+                                                     request.value("params", nlohmann::json::array()));
+      if (result.ok()) {
+        answer["result"] = result.value();
+      } else {
+        answer["error"] = result.error();
+      }
+    }
+  }
+  JSCValue* value = jsc_value_new_from_json(jsc_value_get_context(message),
+                                            answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+  webkit_script_message_reply_return_value(reply, value);
+  g_object_unref(value);
+  return TRUE;
+}
+
+void WebBridge::emit(std::string_view name, const nlohmann::json& payload) {
+  if (!view_) return;
+  GVariantBuilder args;
+  g_variant_builder_init(&args, G_VARIANT_TYPE_VARDICT);
+  const std::string nameText(name);
+  const std::string payloadText = payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  g_variant_builder_add(&args, "{sv}", "name", g_variant_new_string(nameText.c_str()));
+  g_variant_builder_add(&args, "{sv}", "payload", g_variant_new_string(payloadText.c_str()));
+  // Arguments travel as values, never spliced into the script text. An event the page
+  // is not listening for yet is dropped.
+  webkit_web_view_call_async_javascript_function(
+      view_, "if (window.__morrowlyHost) window.__morrowlyHost.receive(name, JSON.parse(payload));", -1,
+      g_variant_builder_end(&args), nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace morrowly::shell

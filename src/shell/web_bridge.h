@@ -1,0 +1,25 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include "bridge/method_table.h"
+#include "core/app/services.h"
+
+namespace morrowly::shell {
+
+// The window's end of the bridge: calls from the page answered by the method table, and
+// events from the core and the menu sent to the page.
+class WebBridge : public EventSink {
+ public:
+  void attach(WebKitWebView* view, App& app, bridge::WindowHost& window);
+  void emit(std::string_view name, const nlohmann::json& payload) override;
+
+ private:
+  static gboolean onMessage(WebKitUserContentManager* manager, JSCValue* message, WebKitScriptMessageReply* reply,
+                            gpointer self);
+  WebKitWebView* view_ = nullptr;
+  App* app_ = nullptr;
+  bridge::WindowHost* window_ = nullptr;
+};
+
+}  // namespace morrowly::shell
