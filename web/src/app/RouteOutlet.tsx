@@ -1,0 +1,30 @@
+import { Route, Routes, useLocation } from "react-router";
+import { PlaceholderScreen } from "./PlaceholderScreen";
+import { SCREENS } from "./screens";
+
+export function RouteOutlet() {
+  const location = useLocation();
+  // Keyed by path so every change of path mounts the new screen afresh.
+  return (
+    <Routes location={location} key={location.pathname}>
+      {SCREENS.map((screen) => (
+        <Route
+          key={screen.id}
+          path={screen.path}
+          element={
+            screen.id === "sign-in" ? (
+              <PlaceholderScreen screen={screen} />
+            ) : (
+              <div className="screen-column">
+                <PlaceholderScreen screen={screen} />
+              </div>
+            )
+          }
+        />
+      ))}
+      {/* The frame turns /settings into the overlay over the home screen. */}
+      <Route path="/settings" element={null} />
+      <Route path="*" element={null} />
+    </Routes>
+  );
+}

@@ -1,0 +1,61 @@
+import { isInHost, messageHandler } from "./host";
+import type { MethodName, Params, Result } from "./methods";
+
+/** A call the core refused or could not answer; `message` is the core's own text. */
+export class BridgeError extends Error {
+  override name = "BridgeError";
+  constructor(
+    readonly method: string,
+    message: string,
+  ) {
+    super(message);
+  }
+}
+
+let nextId = 1;
+
+function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === "object" && value !== null;
+}
+
+export async function call<M extends MethodName>(
+  method: M,
+  ...params: Params<M>
+): Promise<Result<M>> {
+  const handler = messageHandler();
+  if (!handler) {
+    throw new BridgeError(
+      method,
+      `${method}: not running inside the Morrowly window, so the core cannot be reached`,
+    );
+  }
+  const id = nextId++;
+  let reply: unknown;
+  try {
+    reply = await handler.postMessage({ id, method, params });
+  } catch (error) {
+    throw new BridgeError(method, error instanceof Error ? error.message : String(error));
+  }
+  if (!isRecord(reply) || reply.id !== id) {
+    throw new BridgeError(method, `${method}: malformed reply from the core`);
+  }
+  if ("error" in reply) {
+    throw new BridgeError(method, String(reply.error));
+  }
+  if (!("result" in reply)) {
+    throw new BridgeError(method, `${method}: reply carries neither result nor error`);
+  }
+  return reply.result as Result<M>;
+}
+
+let warnedOutsideHost = false;
+
+/** Logs a failed call as a diagnostic; the face carries on with what it has. */
+export function reportFailure(error: unknown): void {
+  if (!isInHost()) {
+    // In a plain browser every call fails the same way; say it once.
+    if (warnedOutsideHost) return;
+    warnedOutsideHost = true;
+  }
+  console.warn("[bridge]", error instanceof Error ? error.message : error);
+}

@@ -1,0 +1,94 @@
+import { useEffect, useState } from "react";
+import { reportFailure } from "../bridge/client";
+import type { SettingsState } from "../bridge/types";
+import { setZoomLevel } from "./settings";
+
+const ZOOM_STEP = 0.1;
+
+/**
+ * Zooms the whole document. The host refuses to zoom the web view itself, so
+ * the root element's own zoom does the work; `--app-zoom` lets styles and
+ * measurements know the factor.
+ */
+export function applyZoom(level: number, root = document.documentElement): void {
+  const text = (Number.isFinite(level) && level > 0 ? level : 1).toFixed(2);
+  root.style.setProperty("--app-zoom", text);
+  if (text === "1.00") {
+    root.style.removeProperty("zoom");
+    root.removeAttribute("data-app-zoom-active");
+  } else {
+    root.style.setProperty("zoom", text);
+    root.setAttribute("data-app-zoom-active", "");
+  }
+}
+
+export interface ZoomHandler {
+  level(): number;
+  set(level: number): Promise<void>;
+  stepIn(): Promise<void>;
+  stepOut(): Promise<void>;
+  reset(): Promise<void>;
+}
+
+interface ZoomDeps {
+  store(level: number): Promise<SettingsState>;
+  apply(level: number): void;
+}
+
+/**
+ * Keeps its own zoom level and steps from it, never from the store. Requests
+ * run one after another so that quick repeated steps each start from the
+ * level the core settled on for the previous one.
+ */
+export function createZoomHandler(initial: number, deps: ZoomDeps): ZoomHandler {
+  let level = initial;
+  let queue = Promise.resolve();
+
+  const enqueue = (target: (current: number) => number): Promise<void> => {
+    queue = queue
+      .then(async () => {
+        const state = await deps.store(target(level));
+        level = state.zoomLevel;
+        deps.apply(level);
+      })
+      .catch(reportFailure);
+    return queue;
+  };
+
+  return {
+    level: () => level,
+    set: (next) => enqueue(() => next),
+    stepIn: () => enqueue((current) => current + ZOOM_STEP),
+    stepOut: () => enqueue((current) => current - ZOOM_STEP),
+    reset: () => enqueue(() => 1),
+  };
+}
+
+/**
+ * The root's zoom: applies the stored level at once for the first paint, then
+ * stores it again so the core normalises it, and follows later changes of the
+ * store (another window, the command line).
+ */
+export function useZoom(storedLevel: number): { handler: ZoomHandler; level: number } {
+  const [level, setLevel] = useState(storedLevel);
+  const [handler] = useState(() =>
+    createZoomHandler(storedLevel, {
+      store: setZoomLevel,
+      apply: (next) => {
+        applyZoom(next);
+        setLevel(next);
+      },
+    }),
+  );
+
+  useEffect(() => {
+    applyZoom(handler.level());
+    void handler.set(handler.level());
+  }, [handler]);
+
+  useEffect(() => {
+    applyZoom(storedLevel);
+  }, [storedLevel]);
+
+  return { handler, level };
+}
