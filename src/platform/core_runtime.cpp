@@ -16,7 +16,7 @@ CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<
     console_.error("Storage is unavailable (" + sqlite->error() + "); changes are kept in memory only");
     storage_ = std::make_unique<MemoryKeyValueStore>(/*available=*/false);
   }
-  app_ = std::make_unique<App>(Services{*storage_, clock_, scheduler_, console_, events}, appearance);
+  app_ = std::make_unique<App>(Services{*storage_, clock_, scheduler_, console_, events, ids_}, appearance);
 }
 
 }  // namespace morrowly::platform

@@ -8,6 +8,7 @@
 #include "core/state/key_value_store.h"
 #include "platform/glib_scheduler.h"
 #include "platform/stderr_console.h"
+#include "platform/random_ids.h"
 #include "platform/system_clock.h"
 
 namespace morrowly::platform {
@@ -26,6 +27,7 @@ class CoreRuntime {
   std::unique_ptr<KeyValueStore> storage_;
   SystemClock clock_;
   GlibScheduler scheduler_;
+  RandomIds ids_;
   std::unique_ptr<App> app_;
 };
 

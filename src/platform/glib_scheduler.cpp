@@ -12,6 +12,8 @@ struct GlibScheduler::Timer {
   std::function<void()> callback;
 };
 
+GlibScheduler::GlibScheduler() = default;
+
 GlibScheduler::~GlibScheduler() {
   for (auto& [id, timer] : timers_) g_source_remove(timer->source);
 }

@@ -10,6 +10,7 @@ namespace morrowly::platform {
 // Timers on the GLib main loop, so callbacks run on the main thread between other work.
 class GlibScheduler : public Scheduler {
  public:
+  GlibScheduler();
   ~GlibScheduler() override;
   TimerId after(std::chrono::milliseconds delay, std::function<void()> callback) override;
   TimerId every(std::chrono::milliseconds period, std::function<void()> callback) override;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,13 @@ class EventSink {
   virtual void emit(std::string_view name, const nlohmann::json& payload) = 0;
 };
 
+// Random version-4 UUIDs for new records.
+class IdGenerator {
+ public:
+  virtual ~IdGenerator() = default;
+  virtual std::string uuidV4() = 0;
+};
+
 // The desktop's appearance as the platform last reported it.
 struct Appearance {
   bool dark = false;
@@ -62,6 +70,7 @@ struct Services {
   Scheduler& scheduler;
   Console& console;
   EventSink& events;
+  IdGenerator& ids;
 };
 
 }  // namespace morrowly

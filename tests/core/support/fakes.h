@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -86,6 +87,19 @@ class RecordingEvents : public EventSink {
   std::vector<std::pair<std::string, nlohmann::json>> events;
 };
 
+// Predictable ids: 00000000-0000-4000-8000-000000000001, ...002, ...
+class SequentialIds : public IdGenerator {
+ public:
+  std::string uuidV4() override {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "00000000-0000-4000-8000-%012llu", static_cast<unsigned long long>(++count_));
+    return buf;
+  }
+
+ private:
+  std::uint64_t count_ = 0;
+};
+
 // One bundle of fakes wired as the core's services.
 struct FakeServices {
   MemoryKeyValueStore storage;
@@ -93,7 +107,8 @@ struct FakeServices {
   FakeScheduler scheduler;
   RecordingConsole console;
   RecordingEvents events;
-  Services services() { return Services{storage, clock, scheduler, console, events}; }
+  SequentialIds ids;
+  Services services() { return Services{storage, clock, scheduler, console, events, ids}; }
 };
 
 }  // namespace morrowly::fakes
