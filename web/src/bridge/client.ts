@@ -36,14 +36,15 @@ export async function call<M extends MethodName>(
   } catch (error) {
     throw new BridgeError(method, error instanceof Error ? error.message : String(error));
   }
-  if (!isRecord(reply) || reply.id !== id) {
+  if (!isRecord(reply)) {
     throw new BridgeError(method, `${method}: malformed reply from the core`);
   }
+  // The core's own refusal says more than any id mismatch would.
   if ("error" in reply) {
     throw new BridgeError(method, String(reply.error));
   }
-  if (!("result" in reply)) {
-    throw new BridgeError(method, `${method}: reply carries neither result nor error`);
+  if (reply.id !== id || !("result" in reply)) {
+    throw new BridgeError(method, `${method}: malformed reply from the core`);
   }
   return reply.result as Result<M>;
 }
