@@ -1,0 +1,118 @@
+#include "core/time/user_locale.h"
+
+#include <algorithm>
+#include <string>
+
+#include <unicode/coll.h>
+#include <unicode/datefmt.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+namespace morrowly::time {
+namespace {
+
+std::string toUtf8(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+// Formatters work on UTC, fed with the wall-clock reading as if it were UTC: the text
+// then shows exactly the reading, whatever zone it came from.
+std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat* format) {
+  if (format) format->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+  return std::unique_ptr<icu::DateFormat>(format);
+}
+
+UDate asUtc(const LocalDateTime& t) {
+  return static_cast<UDate>(daysSinceEpoch(t.date) * 86'400'000 +
+                            ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.ms);
+}
+
+std::string format(const icu::DateFormat* format, const LocalDateTime& t) {
+  if (!format) return {};
+  icu::UnicodeString out;
+  format->format(asUtc(t), out);
+  return toUtf8(out);
+}
+
+std::string nameAt(const icu::UnicodeString* names, int32_t count, int index) {
+  return names && index >= 0 && index < count ? toUtf8(names[index]) : std::string();
+}
+
+}  // namespace
+
+UserLocale::UserLocale(const icu::Locale& locale)
+    : locale_(std::make_unique<icu::Locale>(locale)),
+      mediumDate_(formatter(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale))),
+      mediumDateTime_(
+          formatter(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale))),
+      shortTime_(formatter(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale))) {
+  UErrorCode status = U_ZERO_ERROR;
+  symbols_ = std::make_unique<icu::DateFormatSymbols>(locale, status);
+  if (U_FAILURE(status)) symbols_.reset();
+  status = U_ZERO_ERROR;
+  collator_.reset(icu::Collator::createInstance(locale, status));
+  if (U_FAILURE(status)) collator_.reset();
+  if (collator_) collator_->setStrength(icu::Collator::PRIMARY);
+}
+
+UserLocale UserLocale::user() { return UserLocale(icu::Locale::getDefault()); }
+
+UserLocale UserLocale::named(std::string_view id) {
+  return UserLocale(icu::Locale(std::string(id).c_str()));
+}
+
+UserLocale::UserLocale(UserLocale&&) noexcept = default;
+UserLocale& UserLocale::operator=(UserLocale&&) noexcept = default;
+UserLocale::~UserLocale() = default;
+
+std::string UserLocale::mediumDate(LocalDate date) const { return format(mediumDate_.get(), atTime(date, 0, 0)); }
+std::string UserLocale::mediumDateTime(const LocalDateTime& time) const { return format(mediumDateTime_.get(), time); }
+std::string UserLocale::shortTime(const LocalDateTime& time) const { return format(shortTime_.get(), time); }
+
+std::string UserLocale::monthName(int month, NameWidth width) const {
+  if (!symbols_) return {};
+  int32_t count = 0;
+  const auto* names = symbols_->getMonths(
+      count, icu::DateFormatSymbols::FORMAT,
+      width == NameWidth::Wide ? icu::DateFormatSymbols::WIDE : icu::DateFormatSymbols::ABBREVIATED);
+  return nameAt(names, count, month - 1);
+}
+
+std::string UserLocale::weekdayName(int isoWeekday, NameWidth width) const {
+  if (!symbols_) return {};
+  int32_t count = 0;
+  const auto* names = symbols_->getWeekdays(
+      count, icu::DateFormatSymbols::FORMAT,
+      width == NameWidth::Wide ? icu::DateFormatSymbols::WIDE : icu::DateFormatSymbols::ABBREVIATED);
+  // ICU numbers Sunday 1 .. Saturday 7, with an unused slot 0.
+  return nameAt(names, count, isoWeekday % 7 + 1);
+}
+
+std::string UserLocale::amMarker() const {
+  int32_t count = 0;
+  return symbols_ ? nameAt(symbols_->getAmPmStrings(count), count, 0) : "AM";
+}
+
+std::string UserLocale::pmMarker() const {
+  int32_t count = 0;
+  return symbols_ ? nameAt(symbols_->getAmPmStrings(count), count, 1) : "PM";
+}
+
+int UserLocale::compareNames(std::string_view a, std::string_view b) const {
+  if (!collator_) return a.compare(b);
+  UErrorCode status = U_ZERO_ERROR;
+  const auto result = collator_->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                             icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+  return U_SUCCESS(status) ? static_cast<int>(result) : a.compare(b);
+}
+
+void UserLocale::sortNames(std::vector<std::string>& names) const {
+  std::stable_sort(names.begin(), names.end(),
+                   [this](const std::string& a, const std::string& b) { return compareNames(a, b) < 0; });
+}
+
+}  // namespace morrowly::time

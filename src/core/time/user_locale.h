@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/time/local_time.h"
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class Collator;
+class DateFormat;
+class DateFormatSymbols;
+class Locale;
+U_NAMESPACE_END
+
+namespace morrowly::time {
+
+enum class NameWidth { Wide, Abbreviated };
+
+// The user's locale (LC_ALL, else LANG) as ICU serves it: date and time texts, month and
+// weekday names, the AM/PM markers, and the order of names at base strength (case and
+// accents ignored). Formatters are built once; keep one instance and reuse it.
+// Formatting takes wall-clock values: convert instants with a Zone first.
+class UserLocale {
+ public:
+  static UserLocale user();
+  // A locale by its ICU/BCP 47 id ("en_US", "de-DE"), for tests.
+  static UserLocale named(std::string_view id);
+
+  UserLocale(UserLocale&&) noexcept;
+  UserLocale& operator=(UserLocale&&) noexcept;
+  ~UserLocale();
+
+  // The locale's medium date style: "Mar 4, 2025" in English.
+  std::string mediumDate(LocalDate date) const;
+  // Medium date with hour and minute in the locale's clock: "Mar 4, 2025, 2:30 PM".
+  std::string mediumDateTime(const LocalDateTime& time) const;
+  // Hour and minute alone: "2:30 PM".
+  std::string shortTime(const LocalDateTime& time) const;
+
+  std::string monthName(int month, NameWidth width) const;       // 1..12
+  std::string weekdayName(int isoWeekday, NameWidth width) const;  // 1 = Monday .. 7
+  std::string amMarker() const;
+  std::string pmMarker() const;
+
+  // Negative, zero or positive as `a` sorts before, equal to, or after `b`.
+  int compareNames(std::string_view a, std::string_view b) const;
+  // Sorts in place by compareNames, keeping the order of names that compare equal.
+  void sortNames(std::vector<std::string>& names) const;
+
+ private:
+  explicit UserLocale(const icu::Locale& locale);
+  std::unique_ptr<icu::Locale> locale_;
+  std::unique_ptr<icu::DateFormat> mediumDate_, mediumDateTime_, shortTime_;
+  std::unique_ptr<icu::DateFormatSymbols> symbols_;
+  std::unique_ptr<icu::Collator> collator_;
+};
+
+}  // namespace morrowly::time

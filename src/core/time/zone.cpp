@@ -1,0 +1,115 @@
+#include "core/time/zone.h"
+
+#include <cstdio>
+
+#include <unicode/gregocal.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+namespace morrowly::time {
+namespace {
+
+constexpr std::int64_t kMsPerDay = 86'400'000;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+std::unique_ptr<icu::GregorianCalendar> calendarFor(const icu::TimeZone& zone) {
+  UErrorCode status = U_ZERO_ERROR;
+  auto calendar = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
+  // Proleptic Gregorian everywhere, like the stored ISO text.
+  calendar->setGregorianChange(-1e300, status);
+  calendar->setSkippedWallTimeOption(UCAL_WALLTIME_NEXT_VALID);
+  // A failure here leaves getTime failing too, and toInstant falls back to plain offsets.
+  return calendar;
+}
+
+}  // namespace
+
+Zone::Zone(std::unique_ptr<icu::TimeZone> zone) : zone_(std::move(zone)), calendar_(calendarFor(*zone_)) {}
+
+Zone Zone::local() { return Zone(std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault())); }
+
+Zone Zone::named(std::string_view ianaName) {
+  const auto name = icu::UnicodeString::fromUTF8(icu::StringPiece(ianaName.data(), static_cast<int32_t>(ianaName.size())));
+  // createTimeZone gives the "Etc/Unknown" zone (UTC rules) for a name it does not know.
+  return Zone(std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone(name)));
+}
+
+Zone::Zone(const Zone& other) : Zone(std::unique_ptr<icu::TimeZone>(other.zone_->clone())) {}
+Zone& Zone::operator=(const Zone& other) {
+  if (this != &other) *this = Zone(other);
+  return *this;
+}
+Zone::Zone(Zone&&) noexcept = default;
+Zone& Zone::operator=(Zone&&) noexcept = default;
+Zone::~Zone() = default;
+
+int Zone::offsetMinutesAt(Instant instant) const {
+  UErrorCode status = U_ZERO_ERROR;
+  int32_t raw = 0, dst = 0;
+  zone_->getOffset(static_cast<UDate>(instant.ms), false, raw, dst, status);
+  return U_SUCCESS(status) ? (raw + dst) / 60'000 : 0;
+}
+
+LocalDateTime Zone::toLocal(Instant instant) const {
+  const std::int64_t wall = instant.ms + static_cast<std::int64_t>(offsetMinutesAt(instant)) * 60'000;
+  const std::int64_t days = floorDiv(wall, kMsPerDay);
+  const std::int64_t msOfDay = wall - days * kMsPerDay;
+  return LocalDateTime{dateFromDaysSinceEpoch(days), static_cast<int>(msOfDay / 3'600'000),
+                       static_cast<int>(msOfDay / 60'000 % 60), static_cast<int>(msOfDay / 1000 % 60),
+                       static_cast<int>(msOfDay % 1000)};
+}
+
+Instant Zone::toInstant(const LocalDateTime& local, Choose choose) const {
+  calendar_->clear();
+  calendar_->setRepeatedWallTimeOption(choose == Choose::Earliest ? UCAL_WALLTIME_FIRST : UCAL_WALLTIME_LAST);
+  calendar_->set(local.date.year, local.date.month - 1, local.date.day, local.hour, local.minute, local.second);
+  calendar_->set(UCAL_MILLISECOND, local.ms);
+  UErrorCode status = U_ZERO_ERROR;
+  const UDate ms = calendar_->getTime(status);
+  if (U_SUCCESS(status)) return Instant{static_cast<std::int64_t>(ms)};
+  // Out of ICU's range: fall back to the offset of the nearest instant it can name.
+  const std::int64_t wall =
+      daysSinceEpoch(local.date) * kMsPerDay + ((local.hour * 60LL + local.minute) * 60 + local.second) * 1000 + local.ms;
+  return Instant{wall - static_cast<std::int64_t>(offsetMinutesAt(Instant{wall})) * 60'000};
+}
+
+int minuteOfDay(Instant instant, const Zone& zone) { return minuteOfDay(zone.toLocal(instant)); }
+
+int isoWeekdayOf(Instant instant, const Zone& zone) { return isoWeekday(localDateOf(instant, zone)); }
+
+bool isSameLocalDay(Instant a, Instant b, const Zone& zone) { return localDateOf(a, zone) == localDateOf(b, zone); }
+
+Instant startOfDay(LocalDate date, const Zone& zone) { return zone.toInstant(atTime(date, 0, 0), Choose::Earliest); }
+
+Instant startOfDay(Instant instant, const Zone& zone) { return startOfDay(localDateOf(instant, zone), zone); }
+
+Instant startOfWeek(Instant instant, const Zone& zone) { return startOfDay(mondayOf(localDateOf(instant, zone)), zone); }
+
+Instant addDays(Instant instant, std::int64_t days, const Zone& zone, Choose choose) {
+  LocalDateTime local = zone.toLocal(instant);
+  local.date = plusDays(local.date, days);
+  return zone.toInstant(local, choose);
+}
+
+Instant addWeeks(Instant instant, std::int64_t weeks, const Zone& zone, Choose choose) {
+  return addDays(instant, weeks * 7, zone, choose);
+}
+
+Instant addMonths(Instant instant, std::int64_t months, const Zone& zone, Choose choose) {
+  LocalDateTime local = zone.toLocal(instant);
+  local.date = plusMonths(local.date, months);
+  return zone.toInstant(local, choose);
+}
+
+std::string toIsoWithOffset(Instant instant, const Zone& zone) {
+  const LocalDateTime t = zone.toLocal(instant);
+  const int offset = zone.offsetMinutesAt(instant);
+  const int magnitude = offset < 0 ? -offset : offset;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d", t.date.year, t.date.month, t.date.day,
+                t.hour, t.minute, t.second, t.ms, offset < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+  return buf;
+}
+
+}  // namespace morrowly::time
