@@ -59,7 +59,7 @@ void WebBridge::emit(std::string_view name, const nlohmann::json& payload) {
   // is not listening for yet is dropped.
   webkit_web_view_call_async_javascript_function(
       view_, "if (window.__morrowlyHost) window.__morrowlyHost.receive(name, JSON.parse(payload));", -1,
-      g_variant_builder_end(&args), nullptr, nullptr, nullptr, nullptr);
+      g_variant_builder_end(&args), nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 }  // namespace morrowly::shell
