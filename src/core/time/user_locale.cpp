@@ -92,14 +92,14 @@ std::string UserLocale::weekdayName(int isoWeekday, NameWidth width) const {
   return nameAt(names, count, isoWeekday % 7 + 1);
 }
 
-std::string UserLocale::amMarker() const {
-  int32_t count = 0;
-  return symbols_ ? nameAt(symbols_->getAmPmStrings(count), count, 0) : "AM";
-}
+std::string UserLocale::amMarker() const { return amPm(0); }
+std::string UserLocale::pmMarker() const { return amPm(1); }
 
-std::string UserLocale::pmMarker() const {
+std::string UserLocale::amPm(int index) const {
+  if (!symbols_) return index == 0 ? "AM" : "PM";
   int32_t count = 0;
-  return symbols_ ? nameAt(symbols_->getAmPmStrings(count), count, 1) : "PM";
+  const auto* markers = symbols_->getAmPmStrings(count);
+  return nameAt(markers, count, index);
 }
 
 int UserLocale::compareNames(std::string_view a, std::string_view b) const {

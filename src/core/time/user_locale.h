@@ -53,6 +53,7 @@ class UserLocale {
 
  private:
   explicit UserLocale(const icu::Locale& locale);
+  std::string amPm(int index) const;
   std::unique_ptr<icu::Locale> locale_;
   std::unique_ptr<icu::DateFormat> mediumDate_, mediumDateTime_, shortTime_;
   std::unique_ptr<icu::DateFormatSymbols> symbols_;
