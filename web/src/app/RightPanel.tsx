@@ -16,7 +16,8 @@ export function RightPanel({ open, onClose }: RightPanelProps) {
       aria-hidden={!open}
       inert={!open}
       initial={false}
-      animate={{ x: open ? 0 : "100%" }}
+      // Hidden once it has slid out, so its shadow does not show at the edge.
+      animate={open ? { x: 0, visibility: "visible" } : { x: "100%", transitionEnd: { visibility: "hidden" } }}
       transition={{ duration: 0.2, ease: "easeOut" }}
     >
       <header className="right-panel-header">
