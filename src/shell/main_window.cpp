@@ -48,7 +48,7 @@ MainWindow::MainWindow(GtkApplication* app, const ShellOptions& options) {
   view_ = createView(options);
   bridge_.attach(view_, runtime_->app(), *this);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-  webkit_web_view_load_uri(view_, (std::string(kAppOrigin) + "index.html").c_str());
+  webkit_web_view_load_uri(view_, kAppOrigin);
   gtk_widget_show_all(window_);
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine for Morrowly and builds it, then either starts the
+# app (`run`, the default) or runs every test suite (`test`).
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+action="${1:-run}"
+build="${MORROWLY_BUILD_DIR:-$root/build}"
+
+apt_packages=(
+  build-essential cmake ninja-build pkg-config
+  libgtk-3-dev libwebkit2gtk-4.1-dev libgl1-mesa-dri libbrotli-dev
+  libsqlite3-dev libicu-dev nlohmann-json3-dev libcurl4-openssl-dev libsecret-1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  nodejs npm
+  xvfb xauth dbus dbus-x11 at-spi2-core webkit2gtk-driver xdotool imagemagick
+  locales tzdata postgresql
+)
+
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_packages() {
+  local missing=()
+  for p in "${apt_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  # The machine's own node may be newer than Debian's; keep it when present.
+  if command -v node >/dev/null && command -v npm >/dev/null; then
+    missing=($(printf '%s\n' "${missing[@]}" | grep -vx -e nodejs -e npm || true))
+  fi
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "==> Installing: ${missing[*]}"
+    as_root apt-get update -q
+    DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  # Tests pin an English UTF-8 locale.
+  if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf8$'; then
+    as_root sed -i 's/^# *en_US.UTF-8 UTF-8/en_US.UTF-8 UTF-8/' /etc/locale.gen
+    as_root locale-gen >/dev/null
+  fi
+}
+
+install_npm() {
+  for dir in "$root/web" "$root"/tools/*/ "$root/tests/e2e"; do
+    if [ -f "$dir/package-lock.json" ]; then
+      echo "==> npm ci in ${dir#$root/}"
+      (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+  done
+}
+
+build_all() {
+  echo "==> Building"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$build" -j"$(nproc)"
+}
+
+install_packages
+install_npm
+
+case "$action" in
+  run)
+    build_all
+    exec "$build/morrowly"
+    ;;
+  test)
+    build_all
+    exec bash "$root/scripts/run-tests.sh" "$build"
+    ;;
+  *)
+    echo "usage: scripts/setup.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
