@@ -59,7 +59,13 @@ UserLocale::UserLocale(const icu::Locale& locale)
   if (collator_) collator_->setStrength(icu::Collator::PRIMARY);
 }
 
-UserLocale UserLocale::user() { return UserLocale(icu::Locale::getDefault()); }
+UserLocale UserLocale::user() {
+  // Without LANG (or with C/POSIX) ICU falls back to the root locale, whose dates read
+  // "2025 M03 4": plain US English is what such a machine's user sees elsewhere.
+  const icu::Locale& locale = icu::Locale::getDefault();
+  const std::string_view name = locale.getName();
+  return UserLocale(name.empty() || name == "en_US_POSIX" ? icu::Locale::getUS() : locale);
+}
 
 UserLocale UserLocale::named(std::string_view id) {
   return UserLocale(icu::Locale(std::string(id).c_str()));
