@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/tasks/recurrence.h"
+#include "core/time/instant.h"
+
+namespace morrowly::tasks {
+
+// What a task is; the kind changes labels and a few rules, never the record's shape.
+enum class Kind { Task, Event, Class, Reminder, Habit, Ics };
+
+enum class Priority { Low, Medium, High };
+
+// Where a class takes place and its grade; each trimmed and non-empty when set.
+struct ClassFacts {
+  std::optional<std::string> location;
+  std::optional<std::string> grade;
+
+  bool empty() const { return !location && !grade; }
+  bool operator==(const ClassFacts&) const = default;
+};
+
+// One planned thing. Optional fields are absent when unset; time points are instants,
+// interpreted in the local zone only where a day or a time of day is meant.
+struct Task {
+  std::string id;
+  Kind kind = Kind::Task;
+  std::string title;
+  bool done = false;
+  time::Instant createdAt;
+  time::Instant updatedAt;
+  std::vector<std::string> childrenTasks;
+  std::optional<time::Instant> dueDate;
+  std::optional<time::Instant> endDate;
+  std::optional<Priority> priority;
+  bool critical = false;  // stored only when true
+  std::optional<std::string> block;
+  std::optional<std::string> category;
+  std::optional<std::string> description;
+  std::optional<std::string> notes;
+  std::vector<std::string> tags;  // stored only when not empty
+  ClassFacts metadata;            // stored as metadata.class only when not empty
+  std::optional<std::string> classLocation;
+  std::optional<std::string> classGrade;
+  std::optional<RecurrenceRule> recurrence;
+  std::optional<time::Instant> lastCompletedAt;
+  std::optional<std::string> recurringSourceId;
+  std::optional<std::string> icsUid;
+  // Members this program does not know (such as the legacy `type`), kept as stored.
+  nlohmann::json extra = nlohmann::json::object();
+
+  bool operator==(const Task&) const = default;
+};
+
+std::string_view kindName(Kind kind);
+std::string_view priorityName(Priority priority);
+std::optional<Priority> priorityFromName(std::string_view name);
+
+inline bool isIcsTask(const Task& task) { return task.kind == Kind::Ics; }
+
+// The stored form: time points as ISO 8601 UTC text with milliseconds, absent fields
+// omitted, unknown members written back unchanged.
+nlohmann::json toStoredJson(const Task& task);
+
+}  // namespace morrowly::tasks

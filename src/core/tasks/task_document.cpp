@@ -1,0 +1,24 @@
+#include "core/tasks/task_document.h"
+
+namespace morrowly::tasks {
+
+using nlohmann::json;
+
+json taskStateJson(const TaskRowsView& state) {
+  json tasks = json::array();
+  for (const auto& task : state.tasks) tasks.push_back(toStoredJson(task));
+  return {{"tasks", std::move(tasks)},
+          {"pendingDeletedIds", state.pendingDeletedIds},
+          {"lastPulledAt", state.lastPulledAt ? json(*state.lastPulledAt) : json()}};
+}
+
+std::string taskDocumentText(const TaskRowsView& state) {
+  return json{{"state", taskStateJson(state)}, {"version", 0}}.dump();
+}
+
+bool DocumentTaskRows::commit(const TaskChanges&, const TaskRowsView& whole) {
+  document_.write(taskStateJson(whole));
+  return true;
+}
+
+}  // namespace morrowly::tasks

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/tasks/task.h"
+
+namespace morrowly::tasks {
+
+// What loading set aside or repaired, one line each, for the diagnostic console: stored
+// data is never dropped without a word.
+using LoadNotes = std::vector<std::string>;
+
+// A clean record from one stored object; never fails. Unknown members are kept as they
+// are. A known field whose stored value cannot be read in its type is left out (or, for
+// the fields every task has, given its default) and noted.
+Task normalizeStoredTask(const nlohmann::json& stored, LoadNotes* notes = nullptr);
+
+// Every stored task in order; legacy `categoryId`s are resolved through the legacy
+// category list stored beside them (absent or null when there is none). Elements that
+// are not objects hold no task and are noted and skipped.
+std::vector<Task> normalizeStoredTasks(const nlohmann::json& stored, const nlohmann::json& legacyCategories,
+                                       LoadNotes* notes = nullptr);
+
+// A stored time point: ISO 8601 text naming its zone, or milliseconds since the epoch.
+std::optional<time::Instant> readTimePoint(const nlohmann::json& value);
+
+}  // namespace morrowly::tasks

@@ -1,0 +1,306 @@
+#include "core/tasks/task_store.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/blocks/record_fields.h"
+#include "core/tasks/task_completion.h"
+#include "core/tasks/task_document.h"
+#include "core/tasks/task_edits.h"
+#include "core/tasks/task_normalize.h"
+#include "core/tasks/task_tags.h"
+
+namespace morrowly::tasks {
+
+using nlohmann::json;
+
+TaskStore::TaskStore(Services& services, state::SettingsStore& settings, TaskRowStore& rows)
+    : services_(services), settings_(settings), rows_(rows), notifier_(services.events, "tasks") {
+  load();
+}
+
+void TaskStore::load() {
+  if (auto rows = rows_.load()) {
+    tasks_ = std::move(rows->tasks);
+    positions_ = std::move(rows->positions);
+    pendingDeletedIds_ = std::move(rows->pendingDeletedIds);
+    lastPulledAt_ = std::move(rows->lastPulledAt);
+    return;
+  }
+  loadDocument();
+}
+
+// The document as any store reads it; what cannot be taken is reported, never dropped silently.
+void TaskStore::loadDocument() {
+  const auto state = state::StoreDocument(services_, kTasksKey).read();
+  if (!state) return;
+  LoadNotes notes;
+  static const json kNull;
+  const auto member = [&state](const char* name) -> const json& {
+    return state->is_object() && state->contains(name) ? (*state)[name] : kNull;
+  };
+  if (!state->is_object()) notes.push_back("the stored state is not an object and was left out: " + state->dump());
+  for (const char* name : {"tasks", "pendingDeletedIds"})
+    if (!member(name).is_null() && !member(name).is_array())
+      notes.push_back(std::string(name) + " is not a list and was left out: " + member(name).dump());
+  if (!member("categories").is_null())
+    notes.push_back("the legacy category list was folded into the tasks and is not stored again: " +
+                    member("categories").dump());
+
+  tasks_ = normalizeStoredTasks(member("tasks"), member("categories"), &notes);
+  for (auto& task : tasks_) {
+    if (!task.id.empty()) continue;
+    task.id = services_.ids.uuidV4();
+    notes.push_back("a task without a usable id was given the id " + task.id);
+  }
+  positions_.resize(tasks_.size());
+  for (std::size_t i = 0; i < tasks_.size(); ++i) positions_[i] = static_cast<std::int64_t>(i + 1) * kPositionGap;
+
+  if (member("pendingDeletedIds").is_array()) {
+    for (const auto& id : member("pendingDeletedIds")) {
+      if (id.is_string()) pendingDeletedIds_.push_back(id.get<std::string>());
+      else notes.push_back("a pending deletion that is not text was left out: " + id.dump());
+    }
+  }
+  const json& pulled = member("lastPulledAt");
+  if (pulled.is_string()) lastPulledAt_ = pulled.get<std::string>();
+  else if (!pulled.is_null()) notes.push_back("lastPulledAt is not text and was left out: " + pulled.dump());
+
+  for (const auto& note : notes) services_.console.warn(std::string(kTasksKey) + ": " + note);
+}
+
+const Task* TaskStore::findTask(std::string_view id) const {
+  const auto index = indexOf(id);
+  return index ? &tasks_[*index] : nullptr;
+}
+
+json TaskStore::stateJson() const { return taskStateJson({tasks_, positions_, pendingDeletedIds_, lastPulledAt_}); }
+
+std::optional<std::size_t> TaskStore::indexOf(std::string_view id) const {
+  for (std::size_t i = 0; i < tasks_.size(); ++i)
+    if (tasks_[i].id == id) return i;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> TaskStore::editableIndexOf(std::string_view id) const {
+  const auto index = indexOf(id);
+  if (!index || isIcsTask(tasks_[*index])) return std::nullopt;
+  return index;
+}
+
+void TaskStore::replaceAt(std::size_t index, Task task, TaskChanges& changes) {
+  tasks_[index] = std::move(task);
+  changes.written.push_back(positions_[index]);
+}
+
+void TaskStore::append(Task task, TaskChanges& changes) {
+  const std::int64_t position = positions_.empty() ? kPositionGap : positions_.back() + kPositionGap;
+  tasks_.push_back(std::move(task));
+  positions_.push_back(position);
+  changes.written.push_back(position);
+}
+
+void TaskStore::insertAfter(std::size_t index, Task task, TaskChanges& changes) {
+  if (index + 1 == tasks_.size()) return append(std::move(task), changes);
+  if (positions_[index + 1] - positions_[index] < 2) {
+    // No room left between the two: spread every place out again, which rewrites all rows.
+    for (std::size_t i = 0; i < positions_.size(); ++i) positions_[i] = static_cast<std::int64_t>(i + 1) * kPositionGap;
+    changes.everything = true;
+  }
+  const std::int64_t position = positions_[index] + (positions_[index + 1] - positions_[index]) / 2;
+  tasks_.insert(tasks_.begin() + static_cast<std::ptrdiff_t>(index + 1), std::move(task));
+  positions_.insert(positions_.begin() + static_cast<std::ptrdiff_t>(index + 1), position);
+  changes.written.push_back(position);
+}
+
+void TaskStore::eraseAt(std::size_t index, TaskChanges& changes) {
+  changes.removed.push_back(positions_[index]);
+  tasks_.erase(tasks_.begin() + static_cast<std::ptrdiff_t>(index));
+  positions_.erase(positions_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void TaskStore::commit(const TaskChanges& changes) {
+  if (changes.empty()) return;
+  if (!rows_.commit(changes, {tasks_, positions_, pendingDeletedIds_, lastPulledAt_}))
+    services_.console.error(std::string("Unable to update item '") + kTasksKey +
+                            "': the storage refused the write; the change is kept in memory");
+  notifier_.changed();
+}
+
+void TaskStore::playTaskClick() {
+  const json& prefs = settings_.state().contains("audioPrefs") ? settings_.state()["audioPrefs"] : json();
+  if (!prefs.is_object() || prefs.value("soundEnabled", json(true)) == json(false)) return;
+  const json ref = prefs.value("taskClickSoundId", json());
+  if (ref.is_string()) services_.events.emit("play-sound", {{"ref", ref}});
+}
+
+template <class Edit>
+void TaskStore::editTask(std::string_view id, Edit edit) {
+  const auto index = editableIndexOf(id);
+  if (!index) return;
+  Task task = tasks_[*index];
+  edit(task);
+  task.updatedAt = services_.clock.now();
+  TaskChanges changes;
+  replaceAt(*index, std::move(task), changes);
+  commit(changes);
+}
+
+void TaskStore::addTask(const TaskInput& input) {
+  auto task = newTask(input, services_.ids.uuidV4(), services_.clock.now());
+  if (!task) return;
+  TaskChanges changes;
+  append(std::move(*task), changes);
+  commit(changes);
+}
+
+void TaskStore::updateTask(std::string_view id, const TaskInput& input) {
+  const auto index = editableIndexOf(id);
+  if (!index) return;
+  auto task = editedTask(tasks_[*index], input, services_.clock.now());
+  if (!task) return;
+  TaskChanges changes;
+  replaceAt(*index, std::move(*task), changes);
+  commit(changes);
+}
+
+void TaskStore::setTaskSchedule(std::string_view id, std::optional<time::Instant> due,
+                                std::optional<time::Instant> end) {
+  editTask(id, [&](Task& task) {
+    task.dueDate = due;
+    task.endDate = end;
+  });
+}
+
+void TaskStore::setTaskCategory(std::string_view id, const std::optional<std::string>& category) {
+  // Trimmed like every category the store writes, so blanks never become a category.
+  editTask(id, [&](Task& task) {
+    const auto name = blocks::trimmed(category.value_or(""));
+    task.category = name.empty() ? std::nullopt : std::optional(name);
+  });
+}
+
+void TaskStore::setTaskBlock(std::string_view id, const std::optional<std::string>& block) {
+  editTask(id, [&](Task& task) { task.block = blocks::normalizeBlockName(block.value_or("")); });
+}
+
+void TaskStore::setTaskTags(std::string_view id, const std::optional<std::vector<std::string>>& tags) {
+  editTask(id, [&](Task& task) {
+    task.tags = normalizeTags(tags ? json(*tags) : json::array()).value_or(std::vector<std::string>{});
+  });
+}
+
+void TaskStore::removeCategoryFromAllTasks(std::string_view name) {
+  const auto key = blocks::foldName(blocks::trimmed(name));
+  if (key.empty()) return;
+  const auto now = services_.clock.now();
+  TaskChanges changes;
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    if (!tasks_[i].category || blocks::foldName(blocks::trimmed(*tasks_[i].category)) != key) continue;
+    Task task = tasks_[i];
+    task.category.reset();
+    task.updatedAt = now;
+    replaceAt(i, std::move(task), changes);
+  }
+  commit(changes);
+}
+
+void TaskStore::toggleTask(std::string_view id) {
+  const auto index = editableIndexOf(id);
+  if (!index) return;
+  const Task& task = tasks_[*index];
+  if (!task.done) playTaskClick();
+  const auto now = services_.clock.now();
+  TaskChanges changes;
+  if (!task.done && task.recurrence && task.dueDate) {
+    auto completion = completeRepeating(task, now, zone_, services_.ids);
+    replaceAt(*index, std::move(completion.task), changes);
+    if (completion.doneCopy) append(std::move(*completion.doneCopy), changes);
+  } else {
+    Task flipped = task;
+    flipped.done = !flipped.done;
+    flipped.updatedAt = now;
+    replaceAt(*index, std::move(flipped), changes);
+  }
+  commit(changes);
+}
+
+void TaskStore::removeTask(std::string_view id) {
+  TaskChanges changes;
+  for (std::size_t i = tasks_.size(); i-- > 0;)
+    if (tasks_[i].id == id) eraseAt(i, changes);
+  if (std::find(pendingDeletedIds_.begin(), pendingDeletedIds_.end(), id) == pendingDeletedIds_.end()) {
+    pendingDeletedIds_.emplace_back(id);
+    changes.bookkeeping = true;
+  }
+  commit(changes);
+}
+
+void TaskStore::duplicateTask(std::string_view id) {
+  const auto index = editableIndexOf(id);
+  if (!index) return;
+  TaskChanges changes;
+  insertAfter(*index, duplicateOf(tasks_[*index], services_.ids.uuidV4(), services_.clock.now()), changes);
+  commit(changes);
+}
+
+ImportCounts TaskStore::importIcsTasks(const std::vector<ImportedEvent>& events) {
+  std::set<std::string, std::less<>> seen;
+  for (const auto& task : tasks_)
+    if (task.icsUid) seen.insert(*task.icsUid);
+  const auto now = services_.clock.now();
+  ImportCounts counts;
+  TaskChanges changes;
+  for (const auto& event : events) {
+    const auto uid = blocks::trimmed(event.icsUid);
+    if (blocks::isBlank(event.title) || (!uid.empty() && !seen.insert(uid).second)) {
+      ++counts.skipped;
+      continue;
+    }
+    ++counts.imported;
+    append(importedTask(event, services_.ids.uuidV4(), now), changes);
+  }
+  commit(changes);
+  return counts;
+}
+
+int TaskStore::removeAllIcsTasks() {
+  TaskChanges changes;
+  for (std::size_t i = tasks_.size(); i-- > 0;)
+    if (isIcsTask(tasks_[i])) eraseAt(i, changes);
+  commit(changes);
+  return static_cast<int>(changes.removed.size());
+}
+
+void TaskStore::clearPendingDeletedIds(const std::vector<std::string>& ids) {
+  const auto sent = [&ids](const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  const auto kept = std::remove_if(pendingDeletedIds_.begin(), pendingDeletedIds_.end(), sent);
+  if (kept == pendingDeletedIds_.end()) return;
+  pendingDeletedIds_.erase(kept, pendingDeletedIds_.end());
+  TaskChanges changes;
+  changes.bookkeeping = true;
+  commit(changes);
+}
+
+void TaskStore::setLastPulledAt(std::string pulledAt) {
+  lastPulledAt_ = std::move(pulledAt);
+  TaskChanges changes;
+  changes.bookkeeping = true;
+  commit(changes);
+}
+
+void TaskStore::upsertFromRemote(Task task) {
+  TaskChanges changes;
+  if (const auto index = indexOf(task.id)) replaceAt(*index, std::move(task), changes);
+  else append(std::move(task), changes);
+  commit(changes);
+}
+
+void TaskStore::removeFromRemote(std::string_view id) {
+  TaskChanges changes;
+  for (std::size_t i = tasks_.size(); i-- > 0;)
+    if (tasks_[i].id == id) eraseAt(i, changes);
+  commit(changes);
+}
+
+}  // namespace morrowly::tasks
