@@ -3,6 +3,7 @@
 #include "core/state/settings_store.h"
 #include "core/state/theme.h"
 #include "shell/scheme.h"
+#include "shell/trace.h"
 
 namespace morrowly::shell {
 namespace {
@@ -95,6 +96,7 @@ WebKitWebView* MainWindow::createView(const ShellOptions& options) {
 
   g_signal_connect(view, "decide-policy", G_CALLBACK(&onDecidePolicy), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(&onWebProcessTerminated), nullptr);
+  traceFirstPaint(view);
   return view;
 }
 

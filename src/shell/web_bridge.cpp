@@ -16,6 +16,7 @@ void WebBridge::attach(WebKitWebView* view, App& app, bridge::WindowHost& window
 gboolean WebBridge::onMessage(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                               gpointer data) {
   auto* self = static_cast<WebBridge*>(data);
+  const gint64 arrived = self->trace_ ? g_get_monotonic_time() : 0;
   nlohmann::json answer = {{"id", nullptr}};
   // The signal names no sender: only the app's own page may call, and it never leaves
   // the app's scheme.
@@ -44,6 +45,7 @@ gboolean WebBridge::onMessage(WebKitUserContentManager*, JSCValue* message, WebK
                                             answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
   webkit_script_message_reply_return_value(reply, value);
   g_object_unref(value);
+  if (self->trace_) self->trace_.record(answer["id"].dump(), arrived, g_get_monotonic_time());
   return TRUE;
 }
 

@@ -4,6 +4,7 @@
 
 #include "bridge/method_table.h"
 #include "core/app/services.h"
+#include "shell/trace.h"
 
 namespace morrowly::shell {
 
@@ -20,6 +21,7 @@ class WebBridge : public EventSink {
   WebKitWebView* view_ = nullptr;
   App* app_ = nullptr;
   bridge::WindowHost* window_ = nullptr;
+  BridgeTrace trace_;
 };
 
 }  // namespace morrowly::shell
