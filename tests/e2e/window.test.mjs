@@ -1,0 +1,50 @@
+// The real window: it opens with the face, and what the user sets in it outlives a restart.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { test } from "node:test";
+import { buildDir, openWindow, runCli, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+
+test("the window opens titled Tidewise with the face's home screen", async (t) => {
+  const dirs = scratch(t);
+  const window = await openWindow(dirs);
+  await waitFor(() => window.visible(tid("screen-home")), "the home screen");
+
+  const xid = await window.xid();
+  assert.equal(xdotool("getwindowname", xid), "Tidewise");
+  assert.equal(await window.script("return location.href;"), "morrowly://app/");
+
+  // A picture of the whole window, menu bar included, for a person to look at.
+  if (buildDir) execFileSync("import", ["-window", xid, join(buildDir, "e2e-window.png")]);
+});
+
+test("theme and zoom chosen in Settings survive a restart", async (t) => {
+  const dirs = scratch(t);
+  const first = await openWindow(dirs);
+  await waitFor(() => first.visible(tid("screen-home")), "the home screen");
+  await first.click('button[title="Settings"]');
+  await waitFor(() => first.visible(tid("settings-overlay")), "the settings overlay");
+  await first.click(tid("theme-dark"));
+  await first.click(tid("zoom-in"));
+  await waitFor(() => first.script("return document.documentElement.classList.contains('dark');"), "the dark theme");
+  await waitFor(async () => (await first.text(tid("zoom-level"))) === "1.10", "zoom level 1.10");
+  await first.quit();
+  await first.close();
+
+  const stored = runCli(["--data-dir", dirs.data, "call", "settings.getState", "[]"], dirs.env);
+  assert.equal(stored.status, 0, stored.stderr);
+  const settings = JSON.parse(stored.stdout);
+  assert.equal(settings.theme, "dark");
+  assert.equal(settings.zoomLevel, 1.1);
+
+  const second = await openWindow(dirs);
+  await waitFor(() => second.visible(tid("screen-home")), "the home screen after restart");
+  assert.equal(await second.script("return document.documentElement.classList.contains('dark');"), true);
+  assert.equal(await second.rootStyle("--app-zoom"), "1.10");
+  // At zoom 1.10 the panel's footer with the Settings button runs past the window's
+  // bottom edge, so the overlay is opened by its accelerator here.
+  await second.press("ctrl+comma");
+  await waitFor(() => second.visible(tid("settings-overlay")), "the settings overlay after restart");
+  assert.equal(await second.attribute(tid("theme-dark"), "aria-pressed"), "true");
+  assert.equal(await second.text(tid("zoom-level")), "1.10");
+});
