@@ -44,15 +44,18 @@ Zone::Zone(Zone&&) noexcept = default;
 Zone& Zone::operator=(Zone&&) noexcept = default;
 Zone::~Zone() = default;
 
-int Zone::offsetMinutesAt(Instant instant) const {
+// Whole milliseconds: historic local mean times have offsets with seconds (-4:56:02).
+std::int64_t Zone::offsetMsAt(Instant instant) const {
   UErrorCode status = U_ZERO_ERROR;
   int32_t raw = 0, dst = 0;
   zone_->getOffset(static_cast<UDate>(instant.ms), false, raw, dst, status);
-  return U_SUCCESS(status) ? (raw + dst) / 60'000 : 0;
+  return U_SUCCESS(status) ? static_cast<std::int64_t>(raw) + dst : 0;
 }
 
+int Zone::offsetMinutesAt(Instant instant) const { return static_cast<int>(offsetMsAt(instant) / 60'000); }
+
 LocalDateTime Zone::toLocal(Instant instant) const {
-  const std::int64_t wall = instant.ms + static_cast<std::int64_t>(offsetMinutesAt(instant)) * 60'000;
+  const std::int64_t wall = instant.ms + offsetMsAt(instant);
   const std::int64_t days = floorDiv(wall, kMsPerDay);
   const std::int64_t msOfDay = wall - days * kMsPerDay;
   return LocalDateTime{dateFromDaysSinceEpoch(days), static_cast<int>(msOfDay / 3'600'000),
@@ -71,7 +74,7 @@ Instant Zone::toInstant(const LocalDateTime& local, Choose choose) const {
   // Out of ICU's range: fall back to the offset of the nearest instant it can name.
   const std::int64_t wall =
       daysSinceEpoch(local.date) * kMsPerDay + ((local.hour * 60LL + local.minute) * 60 + local.second) * 1000 + local.ms;
-  return Instant{wall - static_cast<std::int64_t>(offsetMinutesAt(Instant{wall})) * 60'000};
+  return Instant{wall - offsetMsAt(Instant{wall})};
 }
 
 int minuteOfDay(Instant instant, const Zone& zone) { return minuteOfDay(zone.toLocal(instant)); }

@@ -44,6 +44,7 @@ class Zone {
 
  private:
   explicit Zone(std::unique_ptr<icu::TimeZone> zone);
+  std::int64_t offsetMsAt(Instant instant) const;
   std::unique_ptr<icu::TimeZone> zone_;
   std::unique_ptr<icu::GregorianCalendar> calendar_;  // reused for local → instant
 };
