@@ -37,6 +37,7 @@ const MethodTable& methodTable() {
     addAppMethods(t);
     addSettingsMethods(t);
     addStorageMethods(t);
+    addDatesMethods(t);
     return t;
   }();
   return table;

@@ -60,5 +60,6 @@ const MethodTable& methodTable();
 void addAppMethods(MethodTable& table);
 void addSettingsMethods(MethodTable& table);
 void addStorageMethods(MethodTable& table);
+void addDatesMethods(MethodTable& table);
 
 }  // namespace morrowly::bridge
