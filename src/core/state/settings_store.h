@@ -18,6 +18,7 @@ class SettingsStore {
 
   const nlohmann::json& state() const { return state_; }
   std::uint64_t revision() const { return notifier_.revision(); }
+  ChangeNotifier& changes() { return notifier_; }
 
   void setTheme(const nlohmann::json& theme);
   void setDayTransitionEnabled(bool enabled);

@@ -40,6 +40,21 @@ void StoreDocument::write(const nlohmann::json& state) {
 void ChangeNotifier::changed() {
   ++revision_;
   events_.emit("store-changed", {{"store", store_}, {"revision", revision_}});
+  // A listener may listen or unlisten while we walk: look the next one up afresh each time.
+  for (auto it = listeners_.begin(); it != listeners_.end();) {
+    const ListenerId id = it->first;
+    const auto listener = it->second;
+    listener();
+    it = listeners_.upper_bound(id);
+  }
 }
+
+ChangeNotifier::ListenerId ChangeNotifier::listen(std::function<void()> listener) {
+  const ListenerId id = nextListener_++;
+  listeners_.emplace(id, std::move(listener));
+  return id;
+}
+
+void ChangeNotifier::unlisten(ListenerId id) { listeners_.erase(id); }
 
 }  // namespace morrowly::state

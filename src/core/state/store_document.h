@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -38,10 +40,17 @@ class ChangeNotifier {
   void changed();
   std::uint64_t revision() const { return revision_; }
 
+  // Parts of the core that follow a store hear of each change after the face does.
+  using ListenerId = std::uint64_t;
+  ListenerId listen(std::function<void()> listener);
+  void unlisten(ListenerId id);
+
  private:
   EventSink& events_;
   std::string store_;
   std::uint64_t revision_ = 0;
+  std::map<ListenerId, std::function<void()>> listeners_;
+  ListenerId nextListener_ = 1;
 };
 
 }  // namespace morrowly::state
