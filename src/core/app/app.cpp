@@ -7,6 +7,8 @@ namespace morrowly {
 App::App(Services services, Appearance appearance) : services_(services), appearance_(appearance) {
   state::moveLegacyDocuments(services_.storage);
   settings_ = std::make_unique<state::SettingsStore>(services_, appearance_.reducedMotion);
+  currentBlock_ = std::make_unique<blocks::CurrentBlockClock>(services_, *settings_, time::Zone::local());
+  pomodoro_ = std::make_unique<home::PomodoroStore>(services_, time::Zone::local());
 }
 
 void App::setAppearance(Appearance appearance) {

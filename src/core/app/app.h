@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/app/services.h"
+#include "core/blocks/current_block.h"
+#include "core/home/pomodoro_store.h"
 #include "core/state/settings_store.h"
 
 namespace morrowly {
@@ -21,11 +23,15 @@ class App {
   void setAppearance(Appearance appearance);
 
   state::SettingsStore& settings() { return *settings_; }
+  blocks::CurrentBlockClock& currentBlock() { return *currentBlock_; }
+  home::PomodoroStore& pomodoro() { return *pomodoro_; }
 
  private:
   Services services_;
   Appearance appearance_;
   std::unique_ptr<state::SettingsStore> settings_;
+  std::unique_ptr<blocks::CurrentBlockClock> currentBlock_;
+  std::unique_ptr<home::PomodoroStore> pomodoro_;
 };
 
 }  // namespace morrowly
