@@ -11,4 +11,5 @@ cmake -S "$here" -B "$build/startup-baseline" >/dev/null
 cmake --build "$build/startup-baseline" >/dev/null
 
 MORROWLY_BIN="$build/morrowly" BASELINE_BIN="$build/startup-baseline/empty_page" \
-  xvfb-run -a -s '-screen 0 1280x900x24' dbus-run-session -- node "$here/run.mjs" 2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry' >&2)
+  xvfb-run -a -s '-screen 0 1280x900x24' dbus-run-session -- node "$here/run.mjs" 2>&1 |
+  grep -v -e '^dbus-daemon' -e 'SpiRegistry'  # the session bus's own chatter
