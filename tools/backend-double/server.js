@@ -13,7 +13,8 @@ const { Rest } = require('./rest');
 const { json, gatewayError } = require('./replies');
 
 const settings = { confirmSignUp: false, accessTtlSeconds: 3600, refreshTtlSeconds: 7 * 24 * 3600, maxRows: 1000 };
-const faults = { failNext: 0, failStatus: 500, dropNext: 0, delayNext: 0, delayMs: 0, path: '/' };
+// A fault hits the requests whose path starts with `path`, after letting `after` of them pass.
+const faults = { failNext: 0, failStatus: 500, dropNext: 0, delayNext: 0, delayMs: 0, path: '/', after: 0 };
 const stats = { requests: 0, auth: 0, rest: 0 };
 const key = process.env.DOUBLE_KEY;
 if (!key) {
@@ -36,7 +37,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function control(req, res, path, body) {
   if (path === '/_double/settings' && req.method === 'POST') Object.assign(settings, body);
-  else if (path === '/_double/faults' && req.method === 'POST') Object.assign(faults, { failNext: 0, dropNext: 0, delayNext: 0, path: '/' }, body);
+  else if (path === '/_double/faults' && req.method === 'POST') Object.assign(faults, { failNext: 0, dropNext: 0, delayNext: 0, path: '/', after: 0 }, body);
   else if (path === '/_double/expire-tokens' && req.method === 'POST') await auth.expireAccessTokens();
   else if (path === '/_double/confirm' && req.method === 'POST') await auth.confirm(body.email);
   else if (path !== '/_double/stats') return json(res, 404, { message: 'unknown control' });
@@ -74,7 +75,11 @@ async function handle(req, res) {
   if (!apikey) return gatewayError(res, 401, 'No API key found in request', 'No `apikey` request header or url param was found.');
   if (apikey !== key) return gatewayError(res, 401, 'Invalid API key', 'Double check your Supabase `anon` or `service_role` API key.');
 
-  const faulty = url.pathname.startsWith(faults.path);
+  let faulty = url.pathname.startsWith(faults.path);
+  if (faulty && faults.after > 0) {
+    faults.after -= 1;
+    faulty = false;
+  }
   if (faulty && faults.delayNext > 0) {
     faults.delayNext -= 1;
     await sleep(faults.delayMs);
