@@ -38,6 +38,7 @@ const MethodTable& methodTable() {
     addSettingsMethods(t);
     addStorageMethods(t);
     addDatesMethods(t);
+    addIcsMethods(t);
     return t;
   }();
   return table;

@@ -61,5 +61,6 @@ void addAppMethods(MethodTable& table);
 void addSettingsMethods(MethodTable& table);
 void addStorageMethods(MethodTable& table);
 void addDatesMethods(MethodTable& table);
+void addIcsMethods(MethodTable& table);
 
 }  // namespace morrowly::bridge
