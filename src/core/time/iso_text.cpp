@@ -134,8 +134,8 @@ bool readOffset(Reader& r, std::optional<int>& offset) {
   else return true;
   int hours = 0, minutes = 0;
   if (!r.digits(2, hours)) return false;
-  r.literal(':');
-  if (!r.done() && !r.digits(2, minutes)) return false;
+  const bool colon = r.literal(':');
+  if ((colon || !r.done()) && !r.digits(2, minutes)) return false;
   if (hours > 23 || minutes > 59) return false;
   offset = sign * (hours * 60 + minutes);
   return true;

@@ -115,6 +115,8 @@ TEST_P(ParseDateTime, AZoneInTheTextWins) {
   EXPECT_EQ(parseDateTime("2025-03-04T14:30+0100", now, zone, english()),
             time::parseIsoInstant("2025-03-04T13:30:00Z"));
   EXPECT_EQ(parseDateTime("2025-03-04T14:30-05", now, zone, english()), time::parseIsoInstant("2025-03-04T19:30:00Z"));
+  EXPECT_EQ(parseDateTime("2025-03-04T14:30+01:", now, zone, english()), std::nullopt);
+  EXPECT_EQ(parseDateTime("2025-03-04T14:30+1", now, zone, english()), std::nullopt);
 }
 
 TEST_P(ParseDateTime, ASkippedLocalTimeBecomesTheMomentTheClocksJump) {
