@@ -39,6 +39,9 @@ const MethodTable& methodTable() {
     addStorageMethods(t);
     addDatesMethods(t);
     addIcsMethods(t);
+    addBlocksMethods(t);
+    addCategoriesMethods(t);
+    addPomodoroMethods(t);
     return t;
   }();
   return table;

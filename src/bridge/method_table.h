@@ -62,5 +62,8 @@ void addSettingsMethods(MethodTable& table);
 void addStorageMethods(MethodTable& table);
 void addDatesMethods(MethodTable& table);
 void addIcsMethods(MethodTable& table);
+void addBlocksMethods(MethodTable& table);
+void addCategoriesMethods(MethodTable& table);
+void addPomodoroMethods(MethodTable& table);
 
 }  // namespace morrowly::bridge

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -7,6 +8,12 @@
 #include <nlohmann/json.hpp>
 
 namespace morrowly::bridge {
+
+// An optional answer: its value, or null when there is none.
+template <class T>
+nlohmann::json orNull(const std::optional<T>& value) {
+  return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
 
 // Thrown inside the bridge only, and turned into an error reply by the method table.
 struct BadParams : std::runtime_error {
