@@ -18,6 +18,27 @@ test("the window opens titled Tidewise with the face's home screen", async (t) =
   if (buildDir) execFileSync("import", ["-window", xid, join(buildDir, "e2e-window.png")]);
 });
 
+test(
+  "zoomed in, the left panel's footer stays inside the default-sized window",
+  { todo: "the footer runs past the panel's bottom edge at zoom 1.10 in an 800x600 window" },
+  async (t) => {
+    const dirs = scratch(t);
+    const zoomed = runCli(["--data-dir", dirs.data, "call", "settings.setZoomLevel", "[1.1]"], dirs.env);
+    assert.equal(zoomed.status, 0, zoomed.stderr);
+    const window = await openWindow(dirs);
+    await waitFor(async () => (await window.rootStyle("--app-zoom")) === "1.10", "zoom 1.10");
+    // Both rectangles are measured in the same (zoomed) space, so only overflow counts.
+    const overflow = await window.script(`
+      const panel = document.querySelector('[data-testid="left-panel"]').getBoundingClientRect();
+      const footer = [...document.querySelectorAll('.left-panel-footer > *')];
+      return { footer: footer.length, outside: footer
+        .filter((e) => e.getBoundingClientRect().bottom > panel.bottom + 0.5)
+        .map((e) => e.getAttribute('title')) };`);
+    assert.ok(overflow.footer > 0, "the left panel shows its footer");
+    assert.deepEqual(overflow.outside, []);
+  },
+);
+
 test("theme and zoom chosen in Settings survive a restart", async (t) => {
   const dirs = scratch(t);
   const first = await openWindow(dirs);
