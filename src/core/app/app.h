@@ -3,17 +3,27 @@
 #include <memory>
 
 #include "core/app/services.h"
+#include "core/calendar/integrations_store.h"
 #include "core/blocks/current_block.h"
 #include "core/home/pomodoro_store.h"
 #include "core/state/settings_store.h"
 
 namespace morrowly {
 
+namespace sync {
+class Accounts;
+struct AccountServices;
+}  // namespace sync
+namespace tasks {
+class TaskStore;
+}  // namespace tasks
+
 // Everything the core holds for one data folder: the stores, created in start-up order
 // after the former product's documents have been moved to their new keys.
 class App {
  public:
   App(Services services, Appearance appearance);
+  ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -23,6 +33,12 @@ class App {
   void setAppearance(Appearance appearance);
 
   state::SettingsStore& settings() { return *settings_; }
+
+  // The account and the task sync, once the platform has given what they need (the
+  // network, the keyring); absent in runs without them.
+  void enableAccounts(const sync::AccountServices& platform, tasks::TaskStore& tasks);
+  sync::Accounts* accounts() { return accounts_.get(); }
+  calendar::IntegrationsStore& calendarIntegrations() { return *calendarIntegrations_; }
   blocks::CurrentBlockClock& currentBlock() { return *currentBlock_; }
   home::PomodoroStore& pomodoro() { return *pomodoro_; }
 
@@ -30,8 +46,11 @@ class App {
   Services services_;
   Appearance appearance_;
   std::unique_ptr<state::SettingsStore> settings_;
+  std::unique_ptr<calendar::IntegrationsStore> calendarIntegrations_;
   std::unique_ptr<blocks::CurrentBlockClock> currentBlock_;
   std::unique_ptr<home::PomodoroStore> pomodoro_;
+  // Last, so it goes first: it calls into the stores above.
+  std::unique_ptr<sync::Accounts> accounts_;
 };
 
 }  // namespace morrowly

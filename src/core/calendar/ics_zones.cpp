@@ -63,9 +63,8 @@ void IcsZones::addLocation(std::string_view tzid, std::string_view location) {
 }
 
 std::size_t IcsZones::zoneFor(std::string_view tzid) {
-  const std::string key(tzid);
-  if (const auto known = byTzid_.find(key); known != byTzid_.end()) return known->second;
-  const auto location = locations_.find(key);
+  if (const auto known = byTzid_.find(tzid); known != byTzid_.end()) return known->second;
+  const auto location = locations_.find(tzid);
   const auto iana = ianaZoneFor(tzid, location == locations_.end() ? std::string_view() : location->second);
   std::size_t index = 0;
   if (iana) {
@@ -73,7 +72,7 @@ std::size_t IcsZones::zoneFor(std::string_view tzid) {
     if (added) zones_.push_back(Entry{time::Zone::named(*iana), {}});
     index = it->second;
   }
-  byTzid_.emplace(key, index);
+  byTzid_.emplace(std::string(tzid), index);
   return index;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,14 +34,21 @@ class IcsZones {
   time::Instant toInstant(std::size_t zone, const time::LocalDateTime& local);
 
  private:
+  // Finds names by string_view, so a lookup per event allocates nothing.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  using NameMap = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
   struct Entry {
     time::Zone zone;
     std::unordered_map<std::int64_t, std::int64_t> regularDayStarts;  // days since epoch -> ms
   };
   std::vector<Entry> zones_;
-  std::unordered_map<std::string, std::size_t> byTzid_;
-  std::unordered_map<std::string, std::size_t> byIana_;
-  std::unordered_map<std::string, std::string> locations_;
+  NameMap byTzid_;
+  NameMap byIana_;
+  std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace morrowly::calendar
