@@ -1,7 +1,6 @@
 #include "core/app/app.h"
 
 #include "core/state/key_moves.h"
-#include "core/sync/accounts.h"
 
 namespace morrowly {
 
@@ -11,12 +10,6 @@ App::App(Services services, Appearance appearance) : services_(services), appear
   calendarIntegrations_ = std::make_unique<calendar::IntegrationsStore>(services_);
   currentBlock_ = std::make_unique<blocks::CurrentBlockClock>(services_, *settings_, time::Zone::local());
   pomodoro_ = std::make_unique<home::PomodoroStore>(services_, time::Zone::local());
-}
-
-App::~App() = default;
-
-void App::enableAccounts(const sync::AccountServices& platform, tasks::TaskStore& tasks) {
-  accounts_ = std::make_unique<sync::Accounts>(services_, platform, tasks);
 }
 
 void App::setAppearance(Appearance appearance) {

@@ -10,20 +10,11 @@
 
 namespace morrowly {
 
-namespace sync {
-class Accounts;
-struct AccountServices;
-}  // namespace sync
-namespace tasks {
-class TaskStore;
-}  // namespace tasks
-
 // Everything the core holds for one data folder: the stores, created in start-up order
 // after the former product's documents have been moved to their new keys.
 class App {
  public:
   App(Services services, Appearance appearance);
-  ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -33,11 +24,6 @@ class App {
   void setAppearance(Appearance appearance);
 
   state::SettingsStore& settings() { return *settings_; }
-
-  // The account and the task sync, once the platform has given what they need (the
-  // network, the keyring); absent in runs without them.
-  void enableAccounts(const sync::AccountServices& platform, tasks::TaskStore& tasks);
-  sync::Accounts* accounts() { return accounts_.get(); }
   calendar::IntegrationsStore& calendarIntegrations() { return *calendarIntegrations_; }
   blocks::CurrentBlockClock& currentBlock() { return *currentBlock_; }
   home::PomodoroStore& pomodoro() { return *pomodoro_; }
@@ -49,8 +35,6 @@ class App {
   std::unique_ptr<calendar::IntegrationsStore> calendarIntegrations_;
   std::unique_ptr<blocks::CurrentBlockClock> currentBlock_;
   std::unique_ptr<home::PomodoroStore> pomodoro_;
-  // Last, so it goes first: it calls into the stores above.
-  std::unique_ptr<sync::Accounts> accounts_;
 };
 
 }  // namespace morrowly
