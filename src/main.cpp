@@ -12,6 +12,7 @@
 #include "bridge/method_table.h"
 #include "platform/core_runtime.h"
 #include "platform/data_folder.h"
+#include "platform/ics_import_verb.h"
 #include "platform/stderr_console.h"
 #include "platform/system_clock.h"
 #include "shell/embedded_files.h"
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
     "Verbs:\n"
     "  call METHOD [JSON-ARRAY]  run a bridge method against the data folder and print its JSON result\n"
     "  methods                   list the bridge methods\n"
+    "  import FILE.ics           import a calendar file's events as read-only tasks and print the outcome\n"
     "\n"
     "Options:\n"
     "  --data-dir DIR            keep data in DIR (default: $MORROWLY_DATA_DIR, else $XDG_DATA_HOME/morrowly)\n"
@@ -125,6 +127,18 @@ int runCall(const Context& context, const std::vector<std::string>& verb) {
   return 0;
 }
 
+int runImport(const Context& context, const std::vector<std::string>& verb) {
+  if (verb.size() != 2) {
+    std::fprintf(stderr, "morrowly: usage: morrowly import FILE.ics\n");
+    return 2;
+  }
+  platform::NullEventSink events;
+  platform::CoreRuntime runtime(context.dataFolder, context.start, events, Appearance{});
+  const int code = platform::runIcsImportVerb(runtime.app(), verb[1]);
+  drainTimers(runtime.scheduler());
+  return code;
+}
+
 int runMethods() {
   for (const auto& name : bridge::methodTable().names(bridge::Audience::CommandLineOnly)) std::printf("%s\n", name.c_str());
   return 0;
@@ -172,6 +186,7 @@ int main(int argc, char** argv) {
   }
   if (args.verb[0] == "call") return runCall(context, args.verb);
   if (args.verb[0] == "methods") return runMethods();
+  if (args.verb[0] == "import") return runImport(context, args.verb);
   std::fprintf(stderr, "morrowly: unknown verb %s (see --help)\n", args.verb[0].c_str());
   return 2;
 }
