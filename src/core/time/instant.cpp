@@ -7,10 +7,6 @@
 namespace morrowly::time {
 namespace {
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
 bool readDigits(std::string_view text, std::size_t& pos, int count, int& out) {
   if (pos + count > text.size()) return false;
   out = 0;
@@ -34,13 +30,10 @@ bool expect(std::string_view text, std::size_t& pos, char c) {
 }  // namespace
 
 std::string toIso(Instant instant) {
-  const std::int64_t days = floorDiv(instant.ms, 86'400'000);
-  const std::int64_t msOfDay = instant.ms - days * 86'400'000;
-  const LocalDate c = dateFromDaysSinceEpoch(days);
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02lld:%02lld:%02lld.%03lldZ", c.year, c.month, c.day,
-                static_cast<long long>(msOfDay / 3'600'000), static_cast<long long>(msOfDay / 60'000 % 60),
-                static_cast<long long>(msOfDay / 1000 % 60), static_cast<long long>(msOfDay % 1000));
+  const LocalDateTime t = fromWallMs(instant.ms);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.date.year, t.date.month, t.date.day, t.hour,
+                t.minute, t.second, t.ms);
   return buf;
 }
 
@@ -82,10 +75,8 @@ std::optional<Instant> parseIsoInstant(std::string_view text) {
   if (mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 24 || mi > 59 || s > 60)
     return std::nullopt;
   if (h == 24 && (mi != 0 || s != 0 || ms != 0)) return std::nullopt;
-  const std::int64_t days = daysSinceEpoch(LocalDate{y, mo, d});
-  const std::int64_t total =
-      ((days * 24 + h) * 60 + mi - offsetMinutes) * 60'000 + static_cast<std::int64_t>(s) * 1000 + ms;
-  return Instant{total};
+  // Plain arithmetic: 24:00 and a leap second's :60 roll over into the next unit.
+  return Instant{wallMs(LocalDateTime{{y, mo, d}, h, mi, s, ms}) - offsetMinutes * 60'000LL};
 }
 
 }  // namespace morrowly::time

@@ -145,9 +145,7 @@ std::optional<Instant> resolve(LocalDate date, const WallTime& t, std::optional<
                                Choose choose) {
   const LocalDateTime local{date, t.hour, t.minute, t.second, t.ms};
   if (!offset) return zone.toInstant(local, choose);
-  const std::int64_t wall =
-      daysSinceEpoch(date) * 86'400'000 + ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.ms;
-  return Instant{wall - *offset * 60'000LL};
+  return Instant{wallMs(local) - *offset * 60'000LL};
 }
 
 std::optional<Instant> readWhole(Reader r, bool timeAlone, LocalDate today, const Zone& zone, Choose choose) {

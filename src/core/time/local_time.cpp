@@ -3,6 +3,8 @@
 namespace morrowly::time {
 namespace {
 
+constexpr std::int64_t kMsPerDay = 86'400'000;
+
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 std::int64_t floorMod(std::int64_t a, std::int64_t b) { return a - floorDiv(a, b) * b; }
 
@@ -62,5 +64,16 @@ int isoWeekday(LocalDate date) {
 }
 
 LocalDate mondayOf(LocalDate date) { return plusDays(date, 1 - isoWeekday(date)); }
+
+std::int64_t wallMs(const LocalDateTime& t) {
+  return daysSinceEpoch(t.date) * kMsPerDay + ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.ms;
+}
+
+LocalDateTime fromWallMs(std::int64_t ms) {
+  const std::int64_t days = floorDiv(ms, kMsPerDay);
+  const auto msOfDay = static_cast<int>(ms - days * kMsPerDay);
+  return LocalDateTime{dateFromDaysSinceEpoch(days), msOfDay / 3'600'000, msOfDay / 60'000 % 60, msOfDay / 1000 % 60,
+                       msOfDay % 1000};
+}
 
 }  // namespace morrowly::time

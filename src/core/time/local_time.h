@@ -50,6 +50,11 @@ int isoWeekday(LocalDate date);
 // The Monday of the ISO week holding `date`.
 LocalDate mondayOf(LocalDate date);
 
+// The reading as milliseconds since 1970-01-01T00:00 of the same reading, and back:
+// arithmetic on wall-clock values, not instants.
+std::int64_t wallMs(const LocalDateTime& t);
+LocalDateTime fromWallMs(std::int64_t ms);
+
 inline int minuteOfDay(const LocalDateTime& t) { return t.hour * 60 + t.minute; }
 inline LocalDateTime atTime(LocalDate date, int hour, int minute, int second = 0, int ms = 0) {
   return LocalDateTime{date, hour, minute, second, ms};

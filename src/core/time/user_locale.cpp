@@ -26,15 +26,10 @@ std::unique_ptr<icu::DateFormat> formatter(icu::DateFormat* format) {
   return std::unique_ptr<icu::DateFormat>(format);
 }
 
-UDate asUtc(const LocalDateTime& t) {
-  return static_cast<UDate>(daysSinceEpoch(t.date) * 86'400'000 +
-                            ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.ms);
-}
-
 std::string format(const icu::DateFormat* format, const LocalDateTime& t) {
   if (!format) return {};
   icu::UnicodeString out;
-  format->format(asUtc(t), out);
+  format->format(static_cast<UDate>(wallMs(t)), out);
   return toUtf8(out);
 }
 

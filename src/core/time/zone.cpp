@@ -9,10 +9,6 @@
 namespace morrowly::time {
 namespace {
 
-constexpr std::int64_t kMsPerDay = 86'400'000;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 std::unique_ptr<icu::GregorianCalendar> calendarFor(const icu::TimeZone& zone) {
   UErrorCode status = U_ZERO_ERROR;
   auto calendar = std::make_unique<icu::GregorianCalendar>(zone, icu::Locale::getRoot(), status);
@@ -54,14 +50,7 @@ std::int64_t Zone::offsetMsAt(Instant instant) const {
 
 int Zone::offsetMinutesAt(Instant instant) const { return static_cast<int>(offsetMsAt(instant) / 60'000); }
 
-LocalDateTime Zone::toLocal(Instant instant) const {
-  const std::int64_t wall = instant.ms + offsetMsAt(instant);
-  const std::int64_t days = floorDiv(wall, kMsPerDay);
-  const std::int64_t msOfDay = wall - days * kMsPerDay;
-  return LocalDateTime{dateFromDaysSinceEpoch(days), static_cast<int>(msOfDay / 3'600'000),
-                       static_cast<int>(msOfDay / 60'000 % 60), static_cast<int>(msOfDay / 1000 % 60),
-                       static_cast<int>(msOfDay % 1000)};
-}
+LocalDateTime Zone::toLocal(Instant instant) const { return fromWallMs(instant.ms + offsetMsAt(instant)); }
 
 Instant Zone::toInstant(const LocalDateTime& local, Choose choose) const {
   calendar_->clear();
@@ -72,8 +61,7 @@ Instant Zone::toInstant(const LocalDateTime& local, Choose choose) const {
   const UDate ms = calendar_->getTime(status);
   if (U_SUCCESS(status)) return Instant{static_cast<std::int64_t>(ms)};
   // Out of ICU's range: fall back to the offset of the nearest instant it can name.
-  const std::int64_t wall =
-      daysSinceEpoch(local.date) * kMsPerDay + ((local.hour * 60LL + local.minute) * 60 + local.second) * 1000 + local.ms;
+  const std::int64_t wall = wallMs(local);
   return Instant{wall - offsetMsAt(Instant{wall})};
 }
 
