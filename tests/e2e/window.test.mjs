@@ -20,7 +20,6 @@ test("the window opens titled Tidewise with the face's home screen", async (t) =
 
 test(
   "zoomed in, the left panel's footer stays inside the default-sized window",
-  { todo: "the footer runs past the panel's bottom edge at zoom 1.10 in an 800x600 window" },
   async (t) => {
     const dirs = scratch(t);
     const zoomed = runCli(["--data-dir", dirs.data, "call", "settings.setZoomLevel", "[1.1]"], dirs.env);
