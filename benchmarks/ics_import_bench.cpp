@@ -4,8 +4,8 @@
 //
 //   ics_import_bench --benchmark_counters_tabular=true
 //
-// events_per_second compares the readers; peak_per_file_byte is the most memory our read
-// and import held at once (the file's text included) per byte of the file.
+// events_per_second compares the readers (CPU time); peak_per_file_byte is the most memory
+// our read, or read and import, held at once (the file's text included) per byte of it.
 #include <malloc.h>
 
 #include <atomic>
@@ -115,13 +115,17 @@ const std::string& calendarText(int events) {
 void BM_MorrowlyRead(benchmark::State& state) {
   const auto& text = calendarText(static_cast<int>(state.range(0)));
   const auto zone = morrowly::time::Zone::named("America/New_York");
-  std::size_t events = 0;
+  std::size_t events = 0, peak = 0;
   for (auto _ : state) {
+    const std::size_t before = liveBytes.load();
+    peakBytes = before;
     const auto result = morrowly::calendar::readIcsText(text, zone);
     events = result.events.size();
     benchmark::DoNotOptimize(result.events.data());
+    peak = std::max(peak, peakBytes.load() - before);
   }
   state.counters["events"] = static_cast<double>(events);
+  state.counters["peak_per_file_byte"] = static_cast<double>(text.size() + peak) / static_cast<double>(text.size());
   state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsIterationInvariantRate);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
