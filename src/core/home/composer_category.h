@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morrowly::home {
+
+// A category token read from text that begins with "@@": complete, with its value and the
+// length read (the white space after it included), or partial with what was typed so far.
+struct CategoryToken {
+  bool complete = false;
+  std::string text;  // the value, or the fragment of a partial token
+  std::size_t length = 0;
+};
+
+CategoryToken readCategoryToken(std::string_view text);
+
+// Trimmed, leading and trailing runs of quote characters (" ' ` “ ” ‘ ’) removed, each run
+// of white space collapsed to one blank.
+std::string cleanCategoryText(std::string_view text);
+
+// The token that names a category: @@Work, or @@"Deep Work" when the name is not one word
+// (so that the line reads it back as complete). Nothing for a name that cleans to nothing.
+std::optional<std::string> categoryToken(std::string_view name);
+
+}  // namespace morrowly::home
