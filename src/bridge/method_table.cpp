@@ -42,6 +42,8 @@ const MethodTable& methodTable() {
     addBlocksMethods(t);
     addCategoriesMethods(t);
     addPomodoroMethods(t);
+    addTasksMethods(t);
+    addTaskFocusMethods(t);
     return t;
   }();
   return table;

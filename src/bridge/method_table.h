@@ -65,5 +65,7 @@ void addIcsMethods(MethodTable& table);
 void addBlocksMethods(MethodTable& table);
 void addCategoriesMethods(MethodTable& table);
 void addPomodoroMethods(MethodTable& table);
+void addTasksMethods(MethodTable& table);
+void addTaskFocusMethods(MethodTable& table);
 
 }  // namespace morrowly::bridge

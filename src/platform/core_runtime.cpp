@@ -1,22 +1,23 @@
 #include "platform/core_runtime.h"
 
 #include "platform/data_folder.h"
-#include "platform/sqlite_key_value_store.h"
 
 namespace morrowly::platform {
 
 CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<time::Instant> start,
                          EventSink& events, Appearance appearance)
     : clock_(start) {
-  auto sqlite = std::make_unique<SqliteKeyValueStore>(databaseFile(dataFolder));
-  if (sqlite->available()) {
-    storage_ = std::move(sqlite);
-  } else {
+  local_ = std::make_unique<LocalStorage>(databaseFile(dataFolder));
+  KeyValueStore* storage = &local_->keyValues();
+  tasks::TaskRowStore* taskRows = &local_->taskRows();
+  if (!local_->available()) {
     // Keep working in memory; every change then says it could not be stored.
-    console_.error("Storage is unavailable (" + sqlite->error() + "); changes are kept in memory only");
-    storage_ = std::make_unique<MemoryKeyValueStore>(/*available=*/false);
+    console_.error("Storage is unavailable (" + local_->error() + "); changes are kept in memory only");
+    memoryStorage_ = std::make_unique<MemoryKeyValueStore>(/*available=*/false);
+    storage = memoryStorage_.get();
+    taskRows = nullptr;
   }
-  app_ = std::make_unique<App>(Services{*storage_, clock_, scheduler_, console_, events, ids_}, appearance);
+  app_ = std::make_unique<App>(Services{*storage, clock_, scheduler_, console_, events, ids_}, appearance, taskRows);
 }
 
 }  // namespace morrowly::platform

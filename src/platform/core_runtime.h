@@ -7,6 +7,7 @@
 #include "core/app/app.h"
 #include "core/state/key_value_store.h"
 #include "platform/glib_scheduler.h"
+#include "platform/local_storage.h"
 #include "platform/stderr_console.h"
 #include "platform/random_ids.h"
 #include "platform/system_clock.h"
@@ -24,7 +25,8 @@ class CoreRuntime {
 
  private:
   StderrConsole console_;
-  std::unique_ptr<KeyValueStore> storage_;
+  std::unique_ptr<LocalStorage> local_;
+  std::unique_ptr<KeyValueStore> memoryStorage_;
   SystemClock clock_;
   GlibScheduler scheduler_;
   RandomIds ids_;

@@ -1,12 +1,20 @@
 #include "core/app/app.h"
 
 #include "core/state/key_moves.h"
+#include "core/tasks/task_document.h"
 
 namespace morrowly {
 
-App::App(Services services, Appearance appearance) : services_(services), appearance_(appearance) {
+App::App(Services services, Appearance appearance, tasks::TaskRowStore* taskRows)
+    : services_(services), appearance_(appearance) {
   state::moveLegacyDocuments(services_.storage);
   settings_ = std::make_unique<state::SettingsStore>(services_, appearance_.reducedMotion);
+  if (!taskRows) {
+    documentTaskRows_ = std::make_unique<tasks::DocumentTaskRows>(services_);
+    taskRows = documentTaskRows_.get();
+  }
+  tasks_ = std::make_unique<tasks::TaskStore>(services_, *settings_, *taskRows);
+  taskFocus_ = std::make_unique<tasks::TaskFocusStore>(services_.events);
   calendarIntegrations_ = std::make_unique<calendar::IntegrationsStore>(services_);
   currentBlock_ = std::make_unique<blocks::CurrentBlockClock>(services_, *settings_, time::Zone::local());
   pomodoro_ = std::make_unique<home::PomodoroStore>(services_, time::Zone::local());

@@ -7,6 +7,9 @@
 #include "core/blocks/current_block.h"
 #include "core/home/pomodoro_store.h"
 #include "core/state/settings_store.h"
+#include "core/tasks/task_focus.h"
+#include "core/tasks/task_rows.h"
+#include "core/tasks/task_store.h"
 
 namespace morrowly {
 
@@ -14,7 +17,8 @@ namespace morrowly {
 // after the former product's documents have been moved to their new keys.
 class App {
  public:
-  App(Services services, Appearance appearance);
+  // Without task rows the task store rewrites its whole document through `storage`.
+  App(Services services, Appearance appearance, tasks::TaskRowStore* taskRows = nullptr);
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -24,6 +28,8 @@ class App {
   void setAppearance(Appearance appearance);
 
   state::SettingsStore& settings() { return *settings_; }
+  tasks::TaskStore& tasks() { return *tasks_; }
+  tasks::TaskFocusStore& taskFocus() { return *taskFocus_; }
   calendar::IntegrationsStore& calendarIntegrations() { return *calendarIntegrations_; }
   blocks::CurrentBlockClock& currentBlock() { return *currentBlock_; }
   home::PomodoroStore& pomodoro() { return *pomodoro_; }
@@ -32,6 +38,9 @@ class App {
   Services services_;
   Appearance appearance_;
   std::unique_ptr<state::SettingsStore> settings_;
+  std::unique_ptr<tasks::TaskRowStore> documentTaskRows_;
+  std::unique_ptr<tasks::TaskStore> tasks_;
+  std::unique_ptr<tasks::TaskFocusStore> taskFocus_;
   std::unique_ptr<calendar::IntegrationsStore> calendarIntegrations_;
   std::unique_ptr<blocks::CurrentBlockClock> currentBlock_;
   std::unique_ptr<home::PomodoroStore> pomodoro_;

@@ -9,7 +9,7 @@ namespace morrowly::state {
 
 void moveKey(KeyValueStore& storage, std::string_view from, std::string_view to) {
   if (!storage.available()) return;
-  if (storage.getItem(to)) return;
+  if (storage.hasItem(to)) return;
   const auto value = storage.getItem(from);
   if (!value) return;
   if (storage.setItem(to, *value)) storage.removeItem(from);

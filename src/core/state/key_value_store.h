@@ -15,6 +15,8 @@ class KeyValueStore {
   // False when the storage could not be opened: reads find nothing, writes fail.
   virtual bool available() const = 0;
   virtual std::optional<std::string> getItem(std::string_view key) = 0;
+  // Whether the key holds a value, without building it (a document kept as rows is large).
+  virtual bool hasItem(std::string_view key) { return getItem(key).has_value(); }
   // Each write is durable on return (one transaction); false when it could not be made.
   virtual bool setItem(std::string_view key, std::string_view value) = 0;
   virtual bool removeItem(std::string_view key) = 0;

@@ -1,0 +1,43 @@
+#include "platform/row_backed_key_value_store.h"
+
+#include <sqlite3.h>
+
+#include "core/tasks/task_document.h"
+
+namespace morrowly::platform {
+
+namespace {
+
+bool isTasksKey(std::string_view key) { return key == tasks::kTasksKey; }
+
+}  // namespace
+
+std::optional<std::string> RowBackedKeyValueStore::getItem(std::string_view key) {
+  if (auto value = plain_.getItem(key); value || !isTasksKey(key)) return value;
+  return rows_.documentText();
+}
+
+bool RowBackedKeyValueStore::hasItem(std::string_view key) {
+  return plain_.hasItem(key) || (isTasksKey(key) && rows_.holdsDocument());
+}
+
+template <class Write>
+bool RowBackedKeyValueStore::replaceTasksDocument(Write write) {
+  sqlite3* db = plain_.handle();
+  if (!db || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (write() && rows_.clear() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+bool RowBackedKeyValueStore::setItem(std::string_view key, std::string_view value) {
+  if (!isTasksKey(key)) return plain_.setItem(key, value);
+  return replaceTasksDocument([&] { return plain_.setItem(key, value); });
+}
+
+bool RowBackedKeyValueStore::removeItem(std::string_view key) {
+  if (!isTasksKey(key)) return plain_.removeItem(key);
+  return replaceTasksDocument([&] { return plain_.removeItem(key); });
+}
+
+}  // namespace morrowly::platform
