@@ -9,10 +9,12 @@
 
 #include <glib.h>
 
+#include "bridge/composer_verbs.h"
 #include "bridge/method_table.h"
 #include "platform/core_runtime.h"
 #include "platform/data_folder.h"
 #include "platform/ics_import_verb.h"
+#include "platform/running_instance.h"
 #include "platform/stderr_console.h"
 #include "platform/system_clock.h"
 #include "shell/embedded_files.h"
@@ -30,6 +32,8 @@ constexpr const char* kUsage =
     "Verbs:\n"
     "  call METHOD [JSON-ARRAY]  run a bridge method against the data folder and print its JSON result\n"
     "  methods                   list the bridge methods\n"
+    "  add LINE                  add a task as the command bar does (or run a /command) and print the result\n"
+    "  today                     print today's tasks\n"
     "  import FILE.ics           import a calendar file's events as read-only tasks and print the outcome\n"
     "\n"
     "Options:\n"
@@ -139,6 +143,22 @@ int runImport(const Context& context, const std::vector<std::string>& verb) {
   return code;
 }
 
+// The running window on the same data folder answers, so nothing is written behind its
+// back; without one the verb runs here.
+int runComposerVerb(const Context& context, const Arguments& args) {
+  const bool defaultFolder = !args.dataDir && !g_getenv("MORROWLY_DATA_DIR");
+  if (const auto status = platform::forwardToRunningInstance(
+          platform::applicationIdFor(context.dataFolder, defaultFolder), args.verb))
+    return *status;
+  platform::NullEventSink events;
+  platform::CoreRuntime runtime(context.dataFolder, context.start, events, Appearance{});
+  const auto output = bridge::runComposerVerb(runtime.app(), args.verb);
+  drainTimers(runtime.scheduler());
+  std::fputs(output->out.c_str(), stdout);
+  std::fputs(output->err.c_str(), stderr);
+  return output->status;
+}
+
 int runMethods() {
   for (const auto& name : bridge::methodTable().names(bridge::Audience::CommandLineOnly)) std::printf("%s\n", name.c_str());
   return 0;
@@ -187,6 +207,7 @@ int main(int argc, char** argv) {
   if (args.verb[0] == "call") return runCall(context, args.verb);
   if (args.verb[0] == "methods") return runMethods();
   if (args.verb[0] == "import") return runImport(context, args.verb);
+  if (bridge::isComposerVerb(args.verb[0])) return runComposerVerb(context, args);
   std::fprintf(stderr, "morrowly: unknown verb %s (see --help)\n", args.verb[0].c_str());
   return 2;
 }

@@ -35,6 +35,7 @@ const MethodTable& methodTable() {
   static const MethodTable table = [] {
     MethodTable t;
     addAppMethods(t);
+    addComposerMethods(t);
     addSettingsMethods(t);
     addStorageMethods(t);
     addDatesMethods(t);

@@ -58,6 +58,7 @@ const MethodTable& methodTable();
 
 // Each feature adds its own methods.
 void addAppMethods(MethodTable& table);
+void addComposerMethods(MethodTable& table);
 void addSettingsMethods(MethodTable& table);
 void addStorageMethods(MethodTable& table);
 void addDatesMethods(MethodTable& table);

@@ -25,6 +25,7 @@ class MainWindow : public bridge::WindowHost {
   GtkWidget* window() const { return window_; }
   WebKitWebView* view() const { return view_; }
   WebBridge& bridge() { return bridge_; }
+  App& app() { return runtime_->app(); }
   void showAbout();
 
  private:
