@@ -18,6 +18,7 @@ App::App(Services services, Appearance appearance, tasks::TaskRowStore* taskRows
   calendarIntegrations_ = std::make_unique<calendar::IntegrationsStore>(services_);
   currentBlock_ = std::make_unique<blocks::CurrentBlockClock>(services_, *settings_, time::Zone::local());
   pomodoro_ = std::make_unique<home::PomodoroStore>(services_, time::Zone::local());
+  linkedTask_ = std::make_unique<home::LinkedTaskFollower>(*pomodoro_, *tasks_, *taskFocus_);
 }
 
 void App::setAppearance(Appearance appearance) {

@@ -5,6 +5,7 @@
 #include "core/app/services.h"
 #include "core/calendar/integrations_store.h"
 #include "core/blocks/current_block.h"
+#include "core/home/linked_task.h"
 #include "core/home/pomodoro_store.h"
 #include "core/state/settings_store.h"
 #include "core/tasks/task_focus.h"
@@ -44,6 +45,7 @@ class App {
   std::unique_ptr<calendar::IntegrationsStore> calendarIntegrations_;
   std::unique_ptr<blocks::CurrentBlockClock> currentBlock_;
   std::unique_ptr<home::PomodoroStore> pomodoro_;
+  std::unique_ptr<home::LinkedTaskFollower> linkedTask_;
 };
 
 }  // namespace morrowly
