@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/blocks/record_fields.h"
 #include "core/tasks/task_completion.h"
@@ -300,6 +302,27 @@ void TaskStore::removeFromRemote(std::string_view id) {
   TaskChanges changes;
   for (std::size_t i = tasks_.size(); i-- > 0;)
     if (tasks_[i].id == id) eraseAt(i, changes);
+  commit(changes);
+}
+
+void TaskStore::applyFromRemote(std::vector<Task> upserts, const std::vector<std::string>& removals) {
+  TaskChanges changes;
+  std::unordered_map<std::string, std::size_t> index;
+  index.reserve(tasks_.size() + upserts.size());
+  for (std::size_t i = 0; i < tasks_.size(); ++i) index.emplace(tasks_[i].id, i);
+  for (auto& task : upserts) {
+    if (const auto it = index.find(task.id); it != index.end()) {
+      replaceAt(it->second, std::move(task), changes);
+    } else {
+      index.emplace(task.id, tasks_.size());
+      append(std::move(task), changes);
+    }
+  }
+  if (!removals.empty()) {
+    const std::unordered_set<std::string> gone(removals.begin(), removals.end());
+    for (std::size_t i = tasks_.size(); i-- > 0;)
+      if (gone.count(tasks_[i].id)) eraseAt(i, changes);
+  }
   commit(changes);
 }
 
