@@ -149,7 +149,7 @@ void TaskStore::editTask(std::string_view id, Edit edit) {
 }
 
 void TaskStore::addTask(const TaskInput& input) {
-  auto task = newTask(input, services_.ids.uuidV4(), services_.clock.now());
+  auto task = newTask(input, services_.ids, services_.clock.now());
   if (!task) return;
   TaskChanges changes;
   append(std::move(*task), changes);

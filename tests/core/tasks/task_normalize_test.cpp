@@ -90,7 +90,7 @@ TEST(NormalizeStoredTask, ReadsListsAndTimesLooselyAndKeepsUnknownMembers) {
   ASSERT_TRUE(task.recurrence);
   EXPECT_EQ(task.recurrence->interval, 1);
   EXPECT_EQ(toStoredJson(task)["colour"], json({{"r", 1}}));
-  EXPECT_TRUE(normalizeStoredTask(stored({})).childrenTasks.empty());
+  EXPECT_TRUE(normalizeStoredTask(stored(json::object())).childrenTasks.empty());
 }
 
 TEST(NormalizeStoredTask, StoredFormRoundTripsUnchanged) {
