@@ -37,13 +37,15 @@ create index if not exists tasks_user_id_updated_at_idx on public.tasks (user_id
 create index if not exists tasks_user_id_server_updated_at_idx on public.tasks (user_id, server_updated_at, id);
 
 -- Before every write: an older copy of a task never replaces a newer one, whichever
--- machine sends last (a deletion marker always applies); and the row gets its server
--- change stamp.
+-- machine sends last (a deletion marker always applies), and a copy that changes nothing
+-- is not written, so other machines do not pull it again; every real write gets the
+-- server's change stamp.
 create or replace function public.tasks_before_write() returns trigger
 language plpgsql set search_path = '' as $$
 begin
-  if tg_op = 'UPDATE' and new.deleted_at is null and new.updated_at < old.updated_at then
-    return old;
+  if tg_op = 'UPDATE' and ((new.deleted_at is null and new.updated_at < old.updated_at)
+                           or new is not distinct from old) then
+    return null;
   end if;
   new.server_updated_at := clock_timestamp();
   return new;

@@ -44,7 +44,8 @@ Setup& setup() {
   return s;
 }
 
-// Rows built from the store and upserted in one request, until the service has answered.
+// Rows built from the store and upserted in one request, until the service has answered
+// (wall time: the service's own work on its database is most of it).
 void BM_Push10000Tasks(benchmark::State& state) {
   auto& s = setup();
   Machine& m = *s.writer;
@@ -53,7 +54,14 @@ void BM_Push10000Tasks(benchmark::State& state) {
     const auto& list = m.tasks().tasks();
     const auto parents = sync::parentMap(list);
     nlohmann::json rows = nlohmann::json::array();
-    for (const auto& task : list) rows.push_back(sync::taskToRow(task, m.client().session()->userId(), std::nullopt));
+    // Every task as changed just now, so the service really writes each row.
+    const auto now = m.clock().now();
+    for (auto task : list) {
+      task.updatedAt = now;
+      const auto parent = parents.find(task.id);
+      rows.push_back(sync::taskToRow(task, m.client().session()->userId(),
+                                     parent == parents.end() ? std::nullopt : std::optional<std::string>(parent->second)));
+    }
     bool done = false;
     table.upsert("tasks", rows, [&](Result<std::monostate> r) {
       if (!r) state.SkipWithError(r.error().c_str());
