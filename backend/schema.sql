@@ -36,17 +36,25 @@ alter table public.tasks add column if not exists server_updated_at timestamptz 
 create index if not exists tasks_user_id_updated_at_idx on public.tasks (user_id, updated_at);
 create index if not exists tasks_user_id_server_updated_at_idx on public.tasks (user_id, server_updated_at, id);
 
-create or replace function public.tasks_stamp_server_update() returns trigger
+-- Before every write: an older copy of a task never replaces a newer one, whichever
+-- machine sends last (a deletion marker always applies), and a copy that changes nothing
+-- is not written, so other machines do not pull it again; every real write gets the
+-- server's change stamp.
+create or replace function public.tasks_before_write() returns trigger
 language plpgsql set search_path = '' as $$
 begin
+  if tg_op = 'UPDATE' and ((new.deleted_at is null and new.updated_at < old.updated_at)
+                           or new is not distinct from old) then
+    return null;
+  end if;
   new.server_updated_at := clock_timestamp();
   return new;
 end
 $$;
 
-drop trigger if exists tasks_stamp_server_update on public.tasks;
-create trigger tasks_stamp_server_update before insert or update on public.tasks
-  for each row execute function public.tasks_stamp_server_update();
+drop trigger if exists tasks_before_write on public.tasks;
+create trigger tasks_before_write before insert or update on public.tasks
+  for each row execute function public.tasks_before_write();
 
 -- Every user reads and writes only their own rows. Rows are never deleted by the app:
 -- a deletion is a row with deleted_at set, so there is no delete policy.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,11 +98,18 @@ bool buildContextOnThread(const Arguments& args, Context& context) {
   return context.error.empty();
 }
 
-// Runs the main loop until one-shot timers (such as a delayed clean-up) have fired, so a
-// command-line run leaves storage as a windowed run would.
-void drainTimers(platform::GlibScheduler& scheduler) {
-  const gint64 deadline = g_get_monotonic_time() + 5 * G_USEC_PER_SEC;
-  while (scheduler.pendingOneShots() > 0 && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
+// Runs the main loop until one-shot timers (such as a delayed clean-up) have fired and
+// every request or keyring call has been answered (`until`, when given, must hold too),
+// so a command-line run leaves storage as a windowed run would.
+void drainTimers(platform::CoreRuntime& runtime, const std::function<bool()>& until = {}) {
+  const gint64 start = g_get_monotonic_time();
+  const auto waiting = [&] {
+    const gint64 now = g_get_monotonic_time();
+    const bool timers = runtime.scheduler().pendingOneShots() > 0 && now < start + 5 * G_USEC_PER_SEC;
+    const bool work = (runtime.busy() || (until && !until())) && now < start + 90 * G_USEC_PER_SEC;
+    return timers || work;
+  };
+  while (waiting()) g_main_context_iteration(nullptr, TRUE);
 }
 
 int runCall(const Context& context, const std::vector<std::string>& verb) {
@@ -116,9 +124,13 @@ int runCall(const Context& context, const std::vector<std::string>& verb) {
   }
   platform::NullEventSink events;
   platform::CoreRuntime runtime(context.dataFolder, context.start, events, Appearance{});
+  // The stored session is restored before the call, as the window would have it.
+  drainTimers(runtime);
   bridge::CallContext call{runtime.app(), bridge::Audience::CommandLineOnly};
-  const auto result = bridge::methodTable().call(call, verb[1], params);
-  drainTimers(runtime.scheduler());
+  std::optional<Result<nlohmann::json>> answer;
+  bridge::methodTable().callAsync(call, verb[1], params, [&answer](Result<nlohmann::json> r) { answer = std::move(r); });
+  drainTimers(runtime, [&answer] { return answer.has_value(); });
+  const auto result = answer.value_or(Result<nlohmann::json>(Error{"no answer from " + verb[1] + " in time"}));
   if (!result.ok()) {
     std::fprintf(stderr, "morrowly: %s\n", result.error().c_str());
     return 1;
@@ -139,7 +151,7 @@ int runImport(const Context& context, const std::vector<std::string>& verb) {
   platform::NullEventSink events;
   platform::CoreRuntime runtime(context.dataFolder, context.start, events, Appearance{});
   const int code = platform::runIcsImportVerb(runtime.app(), verb[1]);
-  drainTimers(runtime.scheduler());
+  drainTimers(runtime);
   return code;
 }
 
@@ -153,7 +165,7 @@ int runComposerVerb(const Context& context, const Arguments& args) {
   platform::NullEventSink events;
   platform::CoreRuntime runtime(context.dataFolder, context.start, events, Appearance{});
   const auto output = bridge::runComposerVerb(runtime.app(), args.verb);
-  drainTimers(runtime.scheduler());
+  drainTimers(runtime);
   std::fputs(output->out.c_str(), stdout);
   std::fputs(output->err.c_str(), stderr);
   return output->status;

@@ -1,4 +1,6 @@
+#include "bridge/composer_env.h"
 #include "bridge/method_table.h"
+#include "core/blocks/block_names.h"
 #include "core/blocks/block_list.h"
 #include "core/blocks/current_block.h"
 #include "core/blocks/minute_of_day.h"
@@ -50,6 +52,17 @@ void addBlocksMethods(MethodTable& table) {
   });
   table.add("blocks.blockContainsMinute", [](CallContext&, const Params& p) {
     return blockContainsMinute(p.number(0, "minute"), blockAt(p, 1));
+  });
+  table.add("blocks.taskBlockNames", [](CallContext& c, const Params&) {
+    return json(taskBlockNames(c.app.tasks().tasks(), userLocale()));
+  });
+  table.add("blocks.blockNameChoices", [](CallContext& c, const Params&) {
+    return json(blockNameChoices(c.app.settings(), c.app.tasks().tasks(), userLocale()));
+  });
+  table.add("blocks.taskInBlock", [](CallContext& c, const Params& p) {
+    const auto* task = c.app.tasks().findTask(p.string(0, "task id"));
+    if (!task) throw BadParams("argument 1 (task id) names no task");
+    return taskInBlock(*task, p.has(1) ? std::optional<std::string>(p.string(1, "block name")) : std::nullopt);
   });
   table.add("blocks.blockNameSuggestions", [](CallContext&, const Params&) { return json(blockNameSuggestions); });
 

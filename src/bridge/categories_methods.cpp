@@ -1,7 +1,9 @@
+#include "bridge/composer_env.h"
 #include "bridge/method_table.h"
 #include "core/blocks/category_colors.h"
 #include "core/blocks/category_icons.h"
 #include "core/blocks/category_list.h"
+#include "core/blocks/category_names.h"
 #include "core/blocks/category_slug.h"
 #include "core/blocks/category_style.h"
 
@@ -38,18 +40,28 @@ void addCategoriesMethods(MethodTable& table) {
   // Every change answers with the new list, so the face needs no second round trip.
   const auto change = [&table](std::string name, auto apply) {
     table.add("categories." + name, [apply](CallContext& c, const Params& p) {
-      apply(c.app.settings(), p);
+      apply(c.app, p);
       return categoriesJson(listCategories(c.app.settings()));
     });
   };
   table.add("categories.listCategories",
             [](CallContext& c, const Params&) { return categoriesJson(listCategories(c.app.settings())); });
-  change("saveCategories", [](auto& s, const Params& p) { saveCategories(s, p.array(0, "category records")); });
-  change("upsertCategory", [](auto& s, const Params& p) { upsertCategory(s, p.required(0, "category record")); });
-  change("removeCategory", [](auto& s, const Params& p) { removeCategory(s, p.required(0, "name")); });
+  change("saveCategories", [](App& app, const Params& p) { saveCategories(app.settings(), p.array(0, "category records")); });
+  change("upsertCategory", [](App& app, const Params& p) { upsertCategory(app.settings(), p.required(0, "category record")); });
+  change("removeCategory", [](App& app, const Params& p) { removeCategory(app.settings(), p.required(0, "name")); });
+  change("deleteCategory", [](App& app, const Params& p) {
+    deleteCategory(app.settings(), p.required(0, "name"),
+                   [&app](const std::string& name) { app.tasks().removeCategoryFromAllTasks(name); });
+  });
   table.add("categories.findCategory", [](CallContext& c, const Params& p) {
     const auto category = findCategory(c.app.settings(), p.required(0, "name"));
     return category ? toJson(*category) : json(nullptr);
+  });
+  table.add("categories.countCategoryTasks", [](CallContext& c, const Params& p) {
+    return countCategoryTasks(c.app.tasks().tasks(), p.required(0, "name"));
+  });
+  table.add("categories.categoryNameChoices", [](CallContext& c, const Params&) {
+    return json(categoryNameChoices(c.app.settings(), c.app.tasks().tasks(), userLocale()));
   });
   table.add("categories.sameCategory",
             [](CallContext&, const Params& p) { return sameCategory(p.required(0, "name"), p.required(1, "name")); });

@@ -33,23 +33,34 @@ struct CallContext {
 };
 
 using Handler = std::function<nlohmann::json(CallContext&, const Params&)>;
+// An answer that may come later, on the main loop: exactly once.
+using Reply = std::function<void(Result<nlohmann::json>)>;
+// A method that answers later (a network call). It reads its params before returning
+// and keeps neither them nor the context, which live only as long as the call.
+using AsyncHandler = std::function<void(CallContext&, const Params&, Reply)>;
 
 // The whole contract between the face and the core: method names to operations.
 class MethodTable {
  public:
   void add(std::string name, Handler handler, Audience audience = Audience::Everyone);
+  void addAsync(std::string name, AsyncHandler handler, Audience audience = Audience::Everyone);
 
   // Exactly one answer for every call: the result, or a one-line message for an unknown
   // method, bad params or a failing operation.
   Result<nlohmann::json> call(CallContext& context, std::string_view method, const nlohmann::json& params) const;
+  // The same for every method, the asynchronous ones included: `reply` is called once,
+  // at once for a plain method and when the work is done for an asynchronous one.
+  void callAsync(CallContext& context, std::string_view method, const nlohmann::json& params, Reply reply) const;
 
   std::vector<std::string> names(Audience caller) const;
 
  private:
   struct Entry {
     Handler handler;
+    AsyncHandler asyncHandler;
     Audience audience;
   };
+  const Entry* find(CallContext& context, std::string_view method, std::string& error, const nlohmann::json& params) const;
   std::map<std::string, Entry, std::less<>> entries_;
 };
 
@@ -58,6 +69,7 @@ const MethodTable& methodTable();
 
 // Each feature adds its own methods.
 void addAppMethods(MethodTable& table);
+void addCalendarMethods(MethodTable& table);
 void addComposerMethods(MethodTable& table);
 void addSettingsMethods(MethodTable& table);
 void addStorageMethods(MethodTable& table);
@@ -66,6 +78,8 @@ void addIcsMethods(MethodTable& table);
 void addBlocksMethods(MethodTable& table);
 void addCategoriesMethods(MethodTable& table);
 void addPomodoroMethods(MethodTable& table);
+void addSessionMethods(MethodTable& table);
+void addSyncMethods(MethodTable& table);
 void addTasksMethods(MethodTable& table);
 void addTaskFocusMethods(MethodTable& table);
 

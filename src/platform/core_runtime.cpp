@@ -1,5 +1,7 @@
 #include "platform/core_runtime.h"
 
+#include "core/sync/accounts.h"
+#include "platform/backend_settings.h"
 #include "platform/data_folder.h"
 
 namespace morrowly::platform {
@@ -18,6 +20,16 @@ CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<
     taskRows = nullptr;
   }
   app_ = std::make_unique<App>(Services{*storage, clock_, scheduler_, console_, events, ids_}, appearance, taskRows);
+
+  const sync::BackendConfig backend = backendConfigFromBuild();
+  http_ = std::make_unique<CurlHttpClient>(pending_);
+  secrets_ = std::make_unique<KeyringSecretStore>(backend.url, dataFolder, console_, pending_);
+  network_ = std::make_unique<GioNetworkState>(backend.url);
+  app_->enableAccounts({*http_, *secrets_, *network_, backend});
+}
+
+void CoreRuntime::windowFocused() {
+  if (auto* accounts = app_->accounts()) accounts->sync().windowFocused();
 }
 
 }  // namespace morrowly::platform

@@ -6,8 +6,12 @@
 
 #include "core/app/app.h"
 #include "core/state/key_value_store.h"
+#include "platform/curl_http_client.h"
+#include "platform/gio_network_state.h"
 #include "platform/glib_scheduler.h"
 #include "platform/local_storage.h"
+#include "platform/keyring_secret_store.h"
+#include "platform/pending_work.h"
 #include "platform/stderr_console.h"
 #include "platform/random_ids.h"
 #include "platform/system_clock.h"
@@ -22,6 +26,10 @@ class CoreRuntime {
               Appearance appearance);
   App& app() { return *app_; }
   GlibScheduler& scheduler() { return scheduler_; }
+  // Requests or keyring calls whose answers have not reached the main loop yet.
+  bool busy() const { return pending_.count() > 0; }
+  // The shell reports that the window regained focus.
+  void windowFocused();
 
  private:
   StderrConsole console_;
@@ -30,6 +38,11 @@ class CoreRuntime {
   SystemClock clock_;
   GlibScheduler scheduler_;
   RandomIds ids_;
+  PendingWork pending_;
+  std::unique_ptr<CurlHttpClient> http_;
+  std::unique_ptr<KeyringSecretStore> secrets_;
+  std::unique_ptr<GioNetworkState> network_;
+  // Last, so it goes first, before the services it calls.
   std::unique_ptr<App> app_;
 };
 

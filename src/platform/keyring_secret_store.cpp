@@ -44,20 +44,24 @@ KeyringSecretStore::KeyringSecretStore(std::string backendUrl, const std::filesy
       console_(console),
       pending_(pending),
       file_(dataFolder / "session.secret", pending),
-      useFile_(!sessionBusPresent()) {
-  if (useFile_) fallBack("no desktop session bus");
-}
+      useFile_(!sessionBusPresent()) {}
 
 KeyringSecretStore::~KeyringSecretStore() { *alive_ = false; }
 
 void KeyringSecretStore::fallBack(const std::string& why) {
   useFile_ = true;
+  noted_ = true;
   console_.warn("No keyring is available (" + why +
                 "); the session is kept in a file of the data folder that only you can read");
 }
 
+void KeyringSecretStore::noteFile() {
+  if (!noted_) fallBack("no desktop session bus");
+}
+
 void KeyringSecretStore::load(std::function<void(std::optional<std::string>)> done) {
   if (useFile_) {
+    noteFile();
     file_.load(std::move(done));
     return;
   }
@@ -84,6 +88,7 @@ void KeyringSecretStore::load(std::function<void(std::optional<std::string>)> do
 
 void KeyringSecretStore::save(std::string secret, std::function<void(bool)> done) {
   if (useFile_) {
+    noteFile();
     file_.save(std::move(secret), std::move(done));
     return;
   }

@@ -24,6 +24,8 @@ class KeyringSecretStore : public sync::SecretStore {
 
  private:
   void fallBack(const std::string& why);
+  // Says once, at first use, that the file stands in for the keyring.
+  void noteFile();
 
   std::string backendUrl_;
   std::string dataFolder_;
@@ -31,6 +33,7 @@ class KeyringSecretStore : public sync::SecretStore {
   PendingWork& pending_;
   FileSecretStore file_;
   bool useFile_;
+  bool noted_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -52,6 +52,12 @@ MainWindow::MainWindow(GtkApplication* app, const ShellOptions& options) {
   webkit_web_view_load_uri(view_, kAppOrigin);
   gtk_widget_show_all(window_);
   gtk_widget_grab_focus(GTK_WIDGET(view_));
+  // Coming back to the window is one of the moments the task sync runs.
+  g_signal_connect(window_, "focus-in-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                     static_cast<MainWindow*>(self)->runtime_->windowFocused();
+                     return FALSE;
+                   }),
+                   this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -17,35 +17,41 @@ gboolean WebBridge::onMessage(WebKitUserContentManager*, JSCValue* message, WebK
                               gpointer data) {
   auto* self = static_cast<WebBridge*>(data);
   const gint64 arrived = self->trace_ ? g_get_monotonic_time() : 0;
-  nlohmann::json answer = {{"id", nullptr}};
+  // Held until the answer is sent: an asynchronous method (a sign-in, a sync) answers
+  // later, from the main loop.
+  JSCContext* js = JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)));
+  webkit_script_message_reply_ref(reply);
+  auto send = [self, js, reply, arrived](const nlohmann::json& answer) {
+    JSCValue* value =
+        jsc_value_new_from_json(js, answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    webkit_script_message_reply_return_value(reply, value);
+    g_object_unref(value);
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(js);
+    if (self->trace_) self->trace_.record(answer["id"].dump(), arrived, g_get_monotonic_time());
+  };
   // The signal names no sender: only the app's own page may call, and it never leaves
   // the app's scheme.
   const char* uri = self->view_ ? webkit_web_view_get_uri(self->view_) : nullptr;
   if (!uri || !g_str_has_prefix(uri, kAppOrigin)) {
-    answer["error"] = "Calls are accepted only from the app's own page";
-  } else {
-    char* text = jsc_value_to_json(message, 0);
-    const nlohmann::json request = nlohmann::json::parse(text ? text : "", nullptr, false);
-    g_free(text);
-    if (!request.is_object() || !request.contains("method") || !request["method"].is_string()) {
-      answer["error"] = "A call needs {id, method, params}";
-    } else {
-      answer["id"] = request.value("id", nlohmann::json());
-      bridge::CallContext context{*self->app_, bridge::Audience::Everyone, self->window_};
-      const auto result = bridge::methodTable().call(context, request["method"].get<std::string>(),
-                                                     request.value("params", nlohmann::json::array()));
-      if (result.ok()) {
-        answer["result"] = result.value();
-      } else {
-        answer["error"] = result.error();
-      }
-    }
+    send({{"id", nullptr}, {"error", "Calls are accepted only from the app's own page"}});
+    return TRUE;
   }
-  JSCValue* value = jsc_value_new_from_json(jsc_value_get_context(message),
-                                            answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
-  webkit_script_message_reply_return_value(reply, value);
-  g_object_unref(value);
-  if (self->trace_) self->trace_.record(answer["id"].dump(), arrived, g_get_monotonic_time());
+  char* text = jsc_value_to_json(message, 0);
+  const nlohmann::json request = nlohmann::json::parse(text ? text : "", nullptr, false);
+  g_free(text);
+  if (!request.is_object() || !request.contains("method") || !request["method"].is_string()) {
+    send({{"id", nullptr}, {"error", "A call needs {id, method, params}"}});
+    return TRUE;
+  }
+  const nlohmann::json id = request.value("id", nlohmann::json());
+  bridge::CallContext context{*self->app_, bridge::Audience::Everyone, self->window_};
+  bridge::methodTable().callAsync(context, request["method"].get<std::string>(),
+                                  request.value("params", nlohmann::json::array()),
+                                  [send, id](Result<nlohmann::json> result) {
+                                    if (result.ok()) send({{"id", id}, {"result", result.value()}});
+                                    else send({{"id", id}, {"error", result.error()}});
+                                  });
   return TRUE;
 }
 

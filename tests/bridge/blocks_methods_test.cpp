@@ -32,13 +32,12 @@ json block(const std::string& name, int start, int end) {
 }
 
 TEST_F(BlocksMethods, AnEditedBlockLosesTheOverlapToTheBlocksBeforeIt) {
-  GTEST_SKIP() << "Known fault: the blocks bridge refuses this edit; to fix with the blocks bridge";
-  ok("blocks.upsertBlock", {block("Work", 540, 1020)});
-  ok("blocks.upsertBlock", {block("Morning", 360, 720)});
+  ok("blocks.upsertBlock", json::array({block("Work", 540, 1020)}));
+  ok("blocks.upsertBlock", json::array({block("Morning", 360, 720)}));
   EXPECT_EQ(ok("blocks.blockAtMinute", {600}), "Work");
   EXPECT_EQ(ok("blocks.currentBlock", json::array()), json({{"name", "Work"}, {"minute", 600}}));
 
-  const json list = ok("blocks.upsertBlock", {block("Work", 540, 1080)});
+  const json list = ok("blocks.upsertBlock", json::array({block("Work", 540, 1080)}));
   EXPECT_EQ(list, json::array({block("Morning", 360, 720), block("Work", 540, 1080)}));
   EXPECT_EQ(ok("blocks.blockAtMinute", {600}), "Morning");
   EXPECT_EQ(ok("blocks.blockAtMinute", {1439}), nullptr);
@@ -48,22 +47,42 @@ TEST_F(BlocksMethods, AnEditedBlockLosesTheOverlapToTheBlocksBeforeIt) {
 }
 
 TEST_F(BlocksMethods, WatchingTheCurrentBlockAnnouncesItsChanges) {
-  GTEST_SKIP() << "Known fault: the current-block watch does not answer over the bridge yet; to fix with the blocks bridge";
-  ok("blocks.upsertBlock", {block("Morning", 360, 720)});
+  ok("blocks.upsertBlock", json::array({block("Morning", 360, 720)}));
   const json watch = ok("blocks.watchCurrentBlock", json::array());
   EXPECT_EQ(watch["name"], "Morning");
   ok("blocks.removeBlock", {"morning"});
   EXPECT_EQ(fakes.events.events.back(), (std::pair<std::string, json>{"current-block-changed", {{"name", nullptr}}}));
-  EXPECT_EQ(ok("blocks.unwatchCurrentBlock", {watch["watchId"]}), nullptr);
+  EXPECT_EQ(ok("blocks.unwatchCurrentBlock", json::array({watch["watchId"]})), nullptr);
 }
 
 TEST_F(BlocksMethods, CategoryColoursAndStyles) {
   EXPECT_EQ(ok("categories.derivedCategoryColor", {"Work"}), "#da322f");
   EXPECT_EQ(ok("categories.categoryStyle", {nullptr})["color"], "#8b5cf6");
-  ok("categories.upsertCategory", {{{"name", "Work"}, {"color", "#3B82F6"}, {"icon", "briefcase"}}});
+  ok("categories.upsertCategory", json::array({{{"name", "Work"}, {"color", "#3B82F6"}, {"icon", "briefcase"}}}));
   EXPECT_EQ(ok("categories.categoryStyle", {"work"})["icon"], "briefcase");
   EXPECT_EQ(ok("categories.rgbaText", {"#6366f1", 0.18}), "rgba(99, 102, 241, 0.18)");
   EXPECT_EQ(ok("categories.searchIcons", {"fam"}).size(), 2u);
+}
+
+TEST_F(BlocksMethods, NameChoicesPutConfiguredSpellingsFirstAndSortByTheLocale) {
+  for (const char* name : {"Evening", "Gym", "gym"}) {
+    tasks::TaskInput input;
+    input.title = std::string("At ") + name;
+    input.block = name;
+    input.category = name;
+    app.tasks().addTask(input);
+  }
+  ok("blocks.upsertBlock", json::array({block("Work", 540, 1020)}));
+  ok("blocks.upsertBlock", json::array({block("evening", 1080, 1320)}));
+  EXPECT_EQ(ok("blocks.blockNameChoices", json::array()), json({"evening", "Gym", "Work"}));
+  EXPECT_EQ(ok("blocks.taskInBlock", {app.tasks().tasks().front().id, "EVENING"}), true);
+
+  ok("categories.upsertCategory", json::array({{{"name", "GYM"}, {"color", "#22c55e"}}}));
+  EXPECT_EQ(ok("categories.categoryNameChoices", json::array()), json({"Evening", "GYM"}));
+  EXPECT_EQ(ok("categories.countCategoryTasks", {"gym"}), 2);
+  EXPECT_EQ(ok("categories.deleteCategory", {"gym"}), json::array());
+  EXPECT_EQ(ok("categories.countCategoryTasks", {"gym"}), 0);
+  EXPECT_EQ(ok("categories.categoryNameChoices", json::array()), json({"Evening"}));
 }
 
 TEST_F(BlocksMethods, BadParamsGetAClearMessageAndChangeNothing) {
@@ -78,6 +97,7 @@ TEST_F(BlocksMethods, BadParamsGetAClearMessageAndChangeNothing) {
       {"categories.onColorFor", {"#abc"}, "argument 1 (colour) must be # and six hexadecimal digits"},
       {"blocks.saveBlocks", {"Morning"}, "argument 1 (block records) must be an array"},
       {"pomodoro.setPanelOpen", {"yes"}, "argument 1 (open) must be true or false"},
+      {"blocks.taskInBlock", {"no-such-id", "Work"}, "argument 1 (task id) names no task"},
   };
   for (const auto& c : cases) {
     const auto result = call(c.method, c.params);

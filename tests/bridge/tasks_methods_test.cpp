@@ -23,7 +23,6 @@ class TasksMethods : public ::testing::Test {
 };
 
 TEST_F(TasksMethods, OperationsAnswerWithTheNewStateAndTimesCrossAsUtcText) {
-  GTEST_SKIP() << "Known gap: tasks.importIcsTasks is not in the method table yet";
   const json state = ok("tasks.addTask", {{{"title", " Plan "}, {"dueDate", "2026-03-01T14:00:00.000Z"}, {"tags", {"a"}}}});
   ASSERT_EQ(state["tasks"].size(), 1u);
   const json task = state["tasks"][0];
@@ -34,7 +33,8 @@ TEST_F(TasksMethods, OperationsAnswerWithTheNewStateAndTimesCrossAsUtcText) {
   EXPECT_EQ(ok("tasks.setTaskSchedule", {id, "2026-03-02T09:30:00+01:00", nullptr})["tasks"][0]["dueDate"],
             "2026-03-02T08:30:00.000Z");
   EXPECT_EQ(ok("tasks.toggleTask", {id})["tasks"][0]["done"], true);
-  EXPECT_EQ(ok("tasks.importIcsTasks", {json::array({{{"title", "Ev"}, {"icsUid", "u"}, {"dueDate", "2026-03-01T10:00:00Z"}}})}),
+  EXPECT_EQ(ok("tasks.importIcsTasks",
+               json::array({json::array({{{"title", "Ev"}, {"icsUid", "u"}, {"dueDate", "2026-03-01T10:00:00Z"}}})})),
             json({{"imported", 1}, {"skipped", 0}}));
   EXPECT_EQ(ok("tasks.removeAllIcsTasks", json::array()), 1);
   EXPECT_EQ(ok("tasks.getState", json::array()), app.tasks().stateJson());

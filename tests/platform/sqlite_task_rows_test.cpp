@@ -43,10 +43,15 @@ std::string seedDocument(int count) {
       .dump();
 }
 
+// Keeps nothing: the twin store below is the in-memory truth to compare with.
+struct NoRows : TaskRowStore {
+  std::optional<LoadedRows> load() override { return std::nullopt; }
+  bool commit(const TaskChanges&, const TaskRowsView&) override { return true; }
+};
+
 }  // namespace
 
 TEST(SqliteTaskRows, ChangesSurviveARestartAndReadBackAsTheWholeDocument) {
-  GTEST_SKIP() << "Known fault: a task row with a non-UTF-8 title makes the document read throw; to fix with the task rows";
   TempDatabase db;
   fakes::FakeServices fake;
   std::string expected;
@@ -134,10 +139,10 @@ TEST(SqliteTaskRows, TheLegacyDocumentMovesIntoTheTasksKey) {
 TEST(SqliteTaskRows, ThousandRandomTogglesOfTenThousandTasksSurviveARestart) {
   TempDatabase db;
   fakes::FakeServices fake, twinFake;
-  // The twin applies the same operations with the plain whole-document storage.
+  // The twin applies the same operations in memory alone.
   auto twinServices = twinFake.services();
   state::SettingsStore twinSettings(twinServices, false);
-  DocumentTaskRows twinRows(twinServices);
+  NoRows twinRows;
   const std::string seed = seedDocument(10'000);
   twinFake.storage.setItem(kTasksKey, seed);
   TaskStore twin(twinServices, twinSettings, twinRows);
@@ -156,6 +161,6 @@ TEST(SqliteTaskRows, ThousandRandomTogglesOfTenThousandTasksSurviveARestart) {
     EXPECT_EQ(store.stateJson(), twin.stateJson());
   }
   TaskStorageRun restarted(db.file(), fake);
-  EXPECT_EQ(restarted.storage.keyValues().getItem(kTasksKey), twinFake.storage.getItem(kTasksKey));
-  EXPECT_EQ(documentOf(restarted.open()), *twinFake.storage.getItem(kTasksKey));
+  EXPECT_EQ(restarted.storage.keyValues().getItem(kTasksKey), documentOf(twin));
+  EXPECT_EQ(documentOf(restarted.open()), documentOf(twin));
 }

@@ -47,7 +47,7 @@ class Rest {
     return quote(name);
   }
 
-  async handle(req, res, table, query, body) {
+  async handle(req, res, table, query, body, text) {
     if (!this.tables.has(table)) return restError(res, 404, 'PGRST205', `Could not find the table 'public.${table}' in the schema cache`);
     const who = await this.auth.bearer(req);
     if (who && who.expired) {
@@ -58,7 +58,7 @@ class Rest {
     const claims = who ? { sub: who.account.user_id, role } : { role };
     try {
       if (req.method === 'POST') {
-        await this.asRole(role, claims, (client) => this.upsert(client, req, table, query, body));
+        await this.asRole(role, claims, (client) => this.upsert(client, req, table, query, body, text));
         res.writeHead(201);
         return res.end();
       }
@@ -93,7 +93,7 @@ class Rest {
     }
   }
 
-  async upsert(client, req, table, query, body) {
+  async upsert(client, req, table, query, body, text) {
     const rows = Array.isArray(body) ? body : [body];
     if (!rows.length) return;
     if (rows.some((r) => r === null || typeof r !== 'object' || Array.isArray(r))) throw new BadRequest('PGRST102', 'Empty or invalid json');
@@ -112,7 +112,7 @@ class Rest {
         sql += ` on conflict (${target}) do nothing`;
       }
     }
-    await client.query(sql, [JSON.stringify(rows)]);
+    await client.query(sql, [Array.isArray(body) ? text : JSON.stringify(rows)]);
   }
 
   async select(client, table, query) {

@@ -44,14 +44,14 @@ async function control(req, res, path, body) {
   json(res, 200, { settings, faults, stats });
 }
 
-async function serveApi(req, res, url, body) {
+async function serveApi(req, res, url, body, text) {
   const path = url.pathname;
   if (path === '/auth/v1/signup' && req.method === 'POST') return auth.signUp(req, res, body);
   if (path === '/auth/v1/token' && req.method === 'POST') return auth.token(req, res, body, url.searchParams.get('grant_type'));
   if (path === '/auth/v1/logout' && req.method === 'POST') return auth.logout(req, res, url.searchParams.get('scope') || 'global');
   if (path === '/auth/v1/user' && req.method === 'GET') return auth.user(req, res);
   const table = /^\/rest\/v1\/([A-Za-z_][A-Za-z0-9_]*)$/.exec(path);
-  if (table) return rest.handle(req, res, table[1], url.searchParams, body);
+  if (table) return rest.handle(req, res, table[1], url.searchParams, body, text);
   json(res, 404, { message: 'no route' });
 }
 
@@ -92,10 +92,10 @@ async function handle(req, res) {
     // The work is done and committed, but the answer never arrives.
     faults.dropNext -= 1;
     const sink = { writeHead() {}, end() {}, setHeader() {} };
-    await serveApi(req, sink, url, body);
+    await serveApi(req, sink, url, body, text);
     return req.socket.destroy();
   }
-  return serveApi(req, res, url, body);
+  return serveApi(req, res, url, body, text);
 }
 
 async function main() {

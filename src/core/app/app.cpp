@@ -1,6 +1,7 @@
 #include "core/app/app.h"
 
 #include "core/state/key_moves.h"
+#include "core/sync/accounts.h"
 #include "core/tasks/task_document.h"
 
 namespace morrowly {
@@ -18,6 +19,13 @@ App::App(Services services, Appearance appearance, tasks::TaskRowStore* taskRows
   calendarIntegrations_ = std::make_unique<calendar::IntegrationsStore>(services_);
   currentBlock_ = std::make_unique<blocks::CurrentBlockClock>(services_, *settings_, time::Zone::local());
   pomodoro_ = std::make_unique<home::PomodoroStore>(services_, time::Zone::local());
+  linkedTask_ = std::make_unique<home::LinkedTaskFollower>(*pomodoro_, *tasks_, *taskFocus_);
+}
+
+App::~App() = default;
+
+void App::enableAccounts(const sync::AccountServices& platform) {
+  accounts_ = std::make_unique<sync::Accounts>(services_, platform, *tasks_);
 }
 
 void App::setAppearance(Appearance appearance) {

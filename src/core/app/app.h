@@ -5,6 +5,7 @@
 #include "core/app/services.h"
 #include "core/calendar/integrations_store.h"
 #include "core/blocks/current_block.h"
+#include "core/home/linked_task.h"
 #include "core/home/pomodoro_store.h"
 #include "core/state/settings_store.h"
 #include "core/tasks/task_focus.h"
@@ -13,12 +14,18 @@
 
 namespace morrowly {
 
+namespace sync {
+class Accounts;
+struct AccountServices;
+}  // namespace sync
+
 // Everything the core holds for one data folder: the stores, created in start-up order
 // after the former product's documents have been moved to their new keys.
 class App {
  public:
   // Without task rows the task store rewrites its whole document through `storage`.
   App(Services services, Appearance appearance, tasks::TaskRowStore* taskRows = nullptr);
+  ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -30,6 +37,11 @@ class App {
   state::SettingsStore& settings() { return *settings_; }
   tasks::TaskStore& tasks() { return *tasks_; }
   tasks::TaskFocusStore& taskFocus() { return *taskFocus_; }
+
+  // The account and the task sync, once the platform has given what they need (the
+  // network, the keyring); absent in runs without them.
+  void enableAccounts(const sync::AccountServices& platform);
+  sync::Accounts* accounts() { return accounts_.get(); }
   calendar::IntegrationsStore& calendarIntegrations() { return *calendarIntegrations_; }
   blocks::CurrentBlockClock& currentBlock() { return *currentBlock_; }
   home::PomodoroStore& pomodoro() { return *pomodoro_; }
@@ -44,6 +56,9 @@ class App {
   std::unique_ptr<calendar::IntegrationsStore> calendarIntegrations_;
   std::unique_ptr<blocks::CurrentBlockClock> currentBlock_;
   std::unique_ptr<home::PomodoroStore> pomodoro_;
+  std::unique_ptr<home::LinkedTaskFollower> linkedTask_;
+  // Last, so it goes first: it calls into the stores above.
+  std::unique_ptr<sync::Accounts> accounts_;
 };
 
 }  // namespace morrowly

@@ -34,11 +34,11 @@ void applyCommonFields(Task& task, const TaskInput& input) {
 
 }  // namespace
 
-std::optional<Task> newTask(const TaskInput& input, std::string id, time::Instant now) {
+std::optional<Task> newTask(const TaskInput& input, IdGenerator& ids, time::Instant now) {
   Task task;
   task.title = blocks::trimmed(input.title);
   if (task.title.empty()) return std::nullopt;
-  task.id = std::move(id);
+  task.id = ids.uuidV4();
   task.kind = input.kind.value_or(Kind::Task);
   task.createdAt = task.updatedAt = now;
   task.dueDate = input.dueDate;

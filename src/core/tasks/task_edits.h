@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/app/services.h"
 #include "core/tasks/task.h"
 #include "core/tasks/task_input.h"
 
@@ -10,8 +11,8 @@ namespace morrowly::tasks {
 
 // The pure halves of the store's operations: each makes the new record, the store places it.
 
-// A new open task, or nothing when the trimmed title is empty.
-std::optional<Task> newTask(const TaskInput& input, std::string id, time::Instant now);
+// A new open task with a fresh id, or nothing (and no id used) when the trimmed title is empty.
+std::optional<Task> newTask(const TaskInput& input, IdGenerator& ids, time::Instant now);
 
 // Every editable field replaced by the input's (a field missing from the input is
 // removed), or nothing when the trimmed title is empty.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/blocks/record_fields.h"
 #include "core/tasks/task_completion.h"
@@ -147,7 +149,7 @@ void TaskStore::editTask(std::string_view id, Edit edit) {
 }
 
 void TaskStore::addTask(const TaskInput& input) {
-  auto task = newTask(input, services_.ids.uuidV4(), services_.clock.now());
+  auto task = newTask(input, services_.ids, services_.clock.now());
   if (!task) return;
   TaskChanges changes;
   append(std::move(*task), changes);
@@ -225,7 +227,8 @@ void TaskStore::toggleTask(std::string_view id) {
   commit(changes);
 }
 
-void TaskStore::removeTask(std::string_view id) {
+void TaskStore::removeTask(std::string_view idView) {
+  const std::string id(idView);  // the caller's text may be the removed task's own id
   TaskChanges changes;
   for (std::size_t i = tasks_.size(); i-- > 0;)
     if (tasks_[i].id == id) eraseAt(i, changes);
@@ -296,10 +299,32 @@ void TaskStore::upsertFromRemote(Task task) {
   commit(changes);
 }
 
-void TaskStore::removeFromRemote(std::string_view id) {
+void TaskStore::removeFromRemote(std::string_view idView) {
+  const std::string id(idView);  // the caller's text may be the removed task's own id
   TaskChanges changes;
   for (std::size_t i = tasks_.size(); i-- > 0;)
     if (tasks_[i].id == id) eraseAt(i, changes);
+  commit(changes);
+}
+
+void TaskStore::applyFromRemote(std::vector<Task> upserts, const std::vector<std::string>& removals) {
+  TaskChanges changes;
+  std::unordered_map<std::string, std::size_t> index;
+  index.reserve(tasks_.size() + upserts.size());
+  for (std::size_t i = 0; i < tasks_.size(); ++i) index.emplace(tasks_[i].id, i);
+  for (auto& task : upserts) {
+    if (const auto it = index.find(task.id); it != index.end()) {
+      replaceAt(it->second, std::move(task), changes);
+    } else {
+      index.emplace(task.id, tasks_.size());
+      append(std::move(task), changes);
+    }
+  }
+  if (!removals.empty()) {
+    const std::unordered_set<std::string> gone(removals.begin(), removals.end());
+    for (std::size_t i = tasks_.size(); i-- > 0;)
+      if (gone.count(tasks_[i].id)) eraseAt(i, changes);
+  }
   commit(changes);
 }
 

@@ -60,6 +60,9 @@ class TaskStore {
   void setLastPulledAt(std::string pulledAt);
   void upsertFromRemote(Task task);
   void removeFromRemote(std::string_view id);
+  // Many of the two above as one change (a page of pulled rows is stored in one write):
+  // each task replaces the one with its id or is appended, then each id is removed.
+  void applyFromRemote(std::vector<Task> upserts, const std::vector<std::string>& removals);
 
  private:
   void load();

@@ -75,7 +75,6 @@ TEST(NormalizeStoredTask, ClassFactsFoldIntoMetadataAndTheNestedOnesWin) {
 }
 
 TEST(NormalizeStoredTask, ReadsListsAndTimesLooselyAndKeepsUnknownMembers) {
-  GTEST_SKIP() << "Known fault: normalizing this loose task throws (json update() with null); to fix before the task record is done";
   const Task task = normalizeStoredTask(stored({{"children_tasks", json::array({"a", 3, nullptr, "b"})},
                                                 {"dueDate", ""},
                                                 {"endDate", nullptr},
@@ -91,7 +90,7 @@ TEST(NormalizeStoredTask, ReadsListsAndTimesLooselyAndKeepsUnknownMembers) {
   ASSERT_TRUE(task.recurrence);
   EXPECT_EQ(task.recurrence->interval, 1);
   EXPECT_EQ(toStoredJson(task)["colour"], json({{"r", 1}}));
-  EXPECT_TRUE(normalizeStoredTask(stored({})).childrenTasks.empty());
+  EXPECT_TRUE(normalizeStoredTask(stored(json::object())).childrenTasks.empty());
 }
 
 TEST(NormalizeStoredTask, StoredFormRoundTripsUnchanged) {

@@ -58,7 +58,6 @@ class TaskStoreTest : public ::testing::Test {
 };
 
 TEST_F(TaskStoreTest, AddTrimsTheTitleAndRefusesABlankOne) {
-  GTEST_SKIP() << "Known fault: a refused blank add still takes an id; to fix with the task store";
   store().addTask(input({{"title", "   "}}));
   EXPECT_TRUE(store().tasks().empty());
   EXPECT_FALSE(fake.storage.getItem(kTasksKey));  // nothing changed, nothing written
