@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <new>
 #include <string>
 
@@ -19,8 +21,8 @@
 
 #include "core/calendar/ics_import.h"
 #include "core/state/settings_store.h"
-#include "core/tasks/task_document.h"
 #include "core/tasks/task_store.h"
+#include "platform/local_storage.h"
 #include "support/fakes.h"
 
 namespace {
@@ -137,21 +139,27 @@ void BM_MorrowlyReadAndImport(benchmark::State& state) {
   std::size_t imported = 0, peak = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // A fresh database file each round: the import lands in the rows the app really writes.
+    const auto folder = std::filesystem::temp_directory_path() / ("morrowly-ics-bench-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(folder);
+    auto storage = std::make_unique<platform::LocalStorage>(folder / "morrowly.db");
     auto fakes = std::make_unique<morrowly::fakes::FakeServices>();
-    auto services = fakes->services();
+    Services services{storage->keyValues(), fakes->clock, fakes->scheduler, fakes->console, fakes->events, fakes->ids};
     state::SettingsStore settings(services, false);
-    tasks::DocumentTaskRows rows(services);
-    tasks::TaskStore tasks(services, settings, rows);
+    auto tasks = std::make_unique<tasks::TaskStore>(services, settings, storage->taskRows());
     calendar::IntegrationsStore integrations(services);
     const std::size_t before = liveBytes.load();
     peakBytes = before;
     state.ResumeTiming();
 
-    calendar::applyIcsImport(calendar::readIcsText(text, zone), tasks, integrations);
-    imported = tasks.tasks().size();
+    calendar::applyIcsImport(calendar::readIcsText(text, zone), *tasks, integrations);
+    imported = tasks->tasks().size();
 
     state.PauseTiming();
     peak = std::max(peak, peakBytes.load() - before);
+    tasks.reset();
+    storage.reset();
+    std::filesystem::remove_all(folder);
     state.ResumeTiming();
   }
   state.counters["events"] = static_cast<double>(imported);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <random>
 
-#include "../tests/core/support/fakes.h"
+#include "support/fakes.h"
 #include "core/state/settings_store.h"
 #include "core/tasks/task_document.h"
 #include "core/tasks/task_store.h"

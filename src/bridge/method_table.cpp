@@ -82,6 +82,8 @@ const MethodTable& methodTable() {
     addSyncMethods(t);
     addTasksMethods(t);
     addTaskFocusMethods(t);
+    addTaskListMethods(t);
+    addHomeMethods(t);
     return t;
   }();
   return table;

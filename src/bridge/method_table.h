@@ -82,5 +82,7 @@ void addSessionMethods(MethodTable& table);
 void addSyncMethods(MethodTable& table);
 void addTasksMethods(MethodTable& table);
 void addTaskFocusMethods(MethodTable& table);
+void addTaskListMethods(MethodTable& table);
+void addHomeMethods(MethodTable& table);
 
 }  // namespace morrowly::bridge

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include <unicode/basictz.h>
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -53,6 +54,18 @@ int Zone::offsetMinutesAt(Instant instant) const { return static_cast<int>(offse
 LocalDateTime Zone::toLocal(Instant instant) const { return fromWallMs(instant.ms + offsetMsAt(instant)); }
 
 Instant Zone::toInstant(const LocalDateTime& local, Choose choose) const {
+  // Fast path: ask the zone for the offset at that wall time. It is right whenever the wall
+  // time exists (a repeated one picks its pass); a skipped one fails the round trip and
+  // goes to the calendar, which moves it to the first valid instant.
+  if (const auto* rules = dynamic_cast<const icu::BasicTimeZone*>(zone_.get())) {
+    const std::int64_t wall = wallMs(local);
+    const auto pass = choose == Choose::Earliest ? UCAL_TZ_LOCAL_FORMER : UCAL_TZ_LOCAL_LATTER;
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t raw = 0, dst = 0;
+    rules->getOffsetFromLocal(static_cast<UDate>(wall), UCAL_TZ_LOCAL_FORMER, pass, raw, dst, status);
+    const Instant guess{wall - raw - dst};
+    if (U_SUCCESS(status) && offsetMsAt(guess) == raw + dst) return guess;
+  }
   calendar_->clear();
   calendar_->setRepeatedWallTimeOption(choose == Choose::Earliest ? UCAL_WALLTIME_FIRST : UCAL_WALLTIME_LAST);
   calendar_->set(local.date.year, local.date.month - 1, local.date.day, local.hour, local.minute, local.second);

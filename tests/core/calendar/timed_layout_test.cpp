@@ -66,7 +66,7 @@ TEST_P(TimedLayoutTest, RangesCoverWholeQuarterHoursOfTheirOwnDay) {
   const Case cases[] = {
       {"on-the-hour 09:00-09:00", false, 540, 555, 15},  // no end: 15 minutes
       {"between 09:10-09:10", false, 540, 570, 30},      // 09:10 to 09:25, rounded out
-      {"late 23:58-23:58", false, 1425, 1440, 15},
+      {"late 23:58-23:58", false, 1425, 1440, 30},       // 23:45 to 00:15, cut at midnight
       {"same-as-due 09:00-09:00", true, 540, 555, 15},   // an end that is not later counts as none
       {"rounded-up 10:00-11:05", true, 600, 675, 75},
       {"next-morning 10:00-09:00", true, 600, 1440, 1380},  // an end on a later day: cut at midnight

@@ -1,0 +1,191 @@
+#include "bridge/task_list_wire.h"
+
+#include "core/tasks/task_list_texts.h"
+
+namespace morrowly::bridge::task_list_wire {
+namespace {
+
+using nlohmann::json;
+using namespace morrowly::tasks;
+
+[[noreturn]] void fail(std::string_view what, std::string_view expected) {
+  throw BadParams(std::string(what) + " must be " + std::string(expected));
+}
+
+std::string field(std::string_view what, const char* key) { return std::string(what) + "." + key; }
+
+// The member, or null when the object lacks it.
+const json& member(const json& object, const char* key) {
+  static const json kNull;
+  const auto it = object.find(key);
+  return it == object.end() ? kNull : *it;
+}
+
+const json& objectOrNull(const json& value, std::string_view what) {
+  if (!value.is_null() && !value.is_object()) fail(what, "an object");
+  return value;
+}
+
+bool flag(const json& object, const char* key, std::string_view what) {
+  const json& value = member(object, key);
+  if (value.is_null()) return false;
+  if (!value.is_boolean()) fail(field(what, key), "true or false");
+  return value.get<bool>();
+}
+
+std::string text(const json& object, const char* key, std::string_view what) {
+  const json& value = member(object, key);
+  if (value.is_null()) return {};
+  if (!value.is_string()) fail(field(what, key), "text");
+  return value.get<std::string>();
+}
+
+std::vector<std::string> names(const json& object, const char* key, std::string_view what) {
+  const json& value = member(object, key);
+  std::vector<std::string> out;
+  if (value.is_null()) return out;
+  if (!value.is_array()) fail(field(what, key), "an array of names");
+  for (const json& name : value) {
+    if (!name.is_string()) fail(field(what, key), "an array of names");
+    out.push_back(name.get<std::string>());
+  }
+  return out;
+}
+
+// A named value: the starting one when absent, else one of the listed names.
+template <class E>
+E choice(const json& value, std::string_view what, E start, std::optional<E> (*fromName)(std::string_view),
+         std::string_view expected) {
+  if (value.is_null()) return start;
+  const auto parsed = value.is_string() ? fromName(value.get_ref<const std::string&>()) : std::nullopt;
+  if (!parsed) fail(what, expected);
+  return *parsed;
+}
+
+SortDirection direction(const json& object, std::string_view what) {
+  return choice(member(object, "direction"), field(what, "direction"), SortDirection::Asc, sortDirectionFromName,
+                "\"asc\" or \"desc\"");
+}
+
+json storedTasks(const std::vector<Task>& list) {
+  json out = json::array();
+  for (const Task& task : list) out.push_back(toStoredJson(task));
+  return out;
+}
+
+json optionalText(const std::optional<std::string>& value) { return value ? json(*value) : json(nullptr); }
+
+json rowJson(const TaskRowTexts& texts) {
+  return {{"dueText", optionalText(texts.due)},
+          {"priorityLabel", optionalText(texts.priority)},
+          {"repeatText", optionalText(texts.repeat)},
+          {"categoryStyle", texts.categoryStyle ? blocks::toJson(*texts.categoryStyle) : json(nullptr)}};
+}
+
+}  // namespace
+
+TaskListFilters filters(const json& value, std::string_view what) {
+  const json& object = objectOrNull(value, what);
+  TaskListFilters out;
+  if (object.is_null()) return out;
+  out.searchText = text(object, "searchText", what);
+  out.blockFilter = names(object, "blockFilter", what);
+  out.categoryFilter = names(object, "categoryFilter", what);
+  out.categoryLocked = flag(object, "categoryLocked", what);
+  out.dueTodayOnly = flag(object, "dueTodayOnly", what);
+  out.statusFilter = choice(member(object, "statusFilter"), field(what, "statusFilter"), StatusFilter::All,
+                            statusFilterFromName, "\"all\", \"unfinished\", \"completed\" or \"history\"");
+  return out;
+}
+
+TaskListState state(const json& value, std::string_view what) {
+  const json& object = objectOrNull(value, what);
+  TaskListState out;
+  if (object.is_null()) return out;
+  out.filters = filters(object, what);
+  out.viewMode = choice(member(object, "viewMode"), field(what, "viewMode"), ViewMode::All, viewModeFromName,
+                        "\"all\", \"block\" or \"category\"");
+  out.sortMenuOpen = flag(object, "sortMenuOpen", what);
+  out.taskSort = taskSort(member(object, "taskSort"), field(what, "taskSort"));
+  out.groupSort = groupSort(member(object, "groupSort"), field(what, "groupSort"));
+  return out;
+}
+
+TaskSort taskSort(const json& value, std::string_view what) {
+  const json& object = objectOrNull(value, what);
+  if (object.is_null()) return {};
+  return {choice(member(object, "field"), field(what, "field"), TaskSortField::DueDate, taskSortFieldFromName,
+                 "one of dueDate, title, priority, critical, status, createdAt, updatedAt"),
+          direction(object, what)};
+}
+
+GroupSort groupSort(const json& value, std::string_view what) {
+  const json& object = objectOrNull(value, what);
+  if (object.is_null()) return {};
+  return {choice(member(object, "field"), field(what, "field"), GroupSortField::Default, groupSortFieldFromName,
+                 "one of default, label, taskCount, nearestDue"),
+          direction(object, what)};
+}
+
+GroupBy groupBy(const json& value, std::string_view what) {
+  if (value == "block") return GroupBy::Block;
+  if (value == "category") return GroupBy::Category;
+  fail(what, "\"block\" or \"category\"");
+}
+
+json toJson(const TaskListFilters& f) {
+  return {{"searchText", f.searchText},         {"blockFilter", f.blockFilter},
+          {"categoryFilter", f.categoryFilter}, {"categoryLocked", f.categoryLocked},
+          {"dueTodayOnly", f.dueTodayOnly},     {"statusFilter", statusFilterName(f.statusFilter)}};
+}
+
+json toJson(const TaskListEntry& entry) {
+  if (!entry.isStack()) return {{"kind", "single"}, {"task", toStoredJson(entry.representativeTask())}};
+  return {{"kind", "stack"},
+          {"seriesId", *entry.seriesId},
+          {"tasks", storedTasks(entry.tasks)},
+          {"representative", toStoredJson(entry.representativeTask())},
+          {"expandedTasks", storedTasks(expandedStackTasks(entry))},
+          {"linkText", stackLinkText(entry)},
+          {"badgeTip", stackBadgeTip(entry)}};
+}
+
+json toJson(const std::vector<TaskListEntry>& entries) {
+  json out = json::array();
+  for (const auto& entry : entries) out.push_back(toJson(entry));
+  return out;
+}
+
+json toJson(const TaskSection& section) {
+  return {{"label", section.label},
+          {"unassigned", section.unassigned},
+          {"tasks", storedTasks(section.tasks)},
+          {"entries", toJson(section.entries)}};
+}
+
+json toJson(const TaskListView& view, const state::SettingsStore& settings, const time::Zone& zone,
+            const time::UserLocale& locale) {
+  json sections = json::array();
+  json rowTexts = json::object();
+  for (const auto& section : view.sections) {
+    for (const auto& entry : section.entries)
+      for (const Task& task : entry.tasks) rowTexts[task.id] = rowJson(taskRowTexts(task, settings, zone, locale));
+    sections.push_back({{"label", section.label},
+                        {"unassigned", section.unassigned},
+                        {"countText", section.countText},
+                        {"entries", toJson(section.entries)}});
+  }
+  return {{"filters", toJson(view.filters)},
+          {"blockChoices", view.choices.blocks},
+          {"categoryChoices", view.choices.categories},
+          {"blockSelectionText", view.blockSelectionText},
+          {"categorySelectionText", view.categorySelectionText},
+          {"sortSummary", view.sortSummary},
+          {"sortHighlighted", view.sortHighlighted},
+          {"sortButton", {{"title", view.sortButton.title}, {"description", view.sortButton.description}}},
+          {"sections", std::move(sections)},
+          {"emptyText", optionalText(view.emptyText)},
+          {"rowTexts", std::move(rowTexts)}};
+}
+
+}  // namespace morrowly::bridge::task_list_wire

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/home/home_context.h"
+#include "core/home/pomodoro_state.h"
+
+namespace morrowly::home {
+
+// Everything the home screen draws, as plain data with every text made:
+//  {mode, heading, timeRange, focusModeSwitch: [...], criticalReminder, focusCard, focusTimer, date}
+// `focusedTaskId` is the focus after the card's choice has been applied.
+nlohmann::json homeView(const HomeContext& context, const std::optional<std::string>& focusedTaskId,
+                        const PomodoroState& timer);
+
+}  // namespace morrowly::home

@@ -1,0 +1,84 @@
+#include "core/tasks/task_list_filters.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/blocks/block_names.h"
+#include "core/blocks/category_names.h"
+#include "core/blocks/record_fields.h"
+#include "core/tasks/day_tests.h"
+
+namespace morrowly::tasks {
+namespace {
+
+std::string nameKey(std::string_view name) { return blocks::foldName(blocks::trimmed(name)); }
+
+bool namedIn(const std::optional<std::string>& name, const std::vector<std::string>& selected) {
+  if (!name) return false;
+  const std::string key = nameKey(*name);
+  return std::any_of(selected.begin(), selected.end(), [&](const std::string& s) { return nameKey(s) == key; });
+}
+
+std::vector<std::string> stillOffered(const std::vector<std::string>& selected, const std::vector<std::string>& choices) {
+  std::vector<std::string> kept;
+  for (const auto& name : selected)
+    if (namedIn(name, choices)) kept.push_back(name);
+  return kept;
+}
+
+bool contains(std::string_view text, std::string_view foldedNeedle) {
+  return blocks::foldName(text).find(foldedNeedle) != std::string::npos;
+}
+
+bool matchesSearch(const Task& task, std::string_view foldedNeedle) {
+  if (contains(task.title, foldedNeedle)) return true;
+  if (task.block && contains(*task.block, foldedNeedle)) return true;
+  if (task.category && contains(*task.category, foldedNeedle)) return true;
+  return std::any_of(task.tags.begin(), task.tags.end(), [&](const std::string& tag) { return contains(tag, foldedNeedle); });
+}
+
+}  // namespace
+
+std::vector<Task> listCandidates(const std::vector<Task>& tasks) {
+  std::vector<Task> out;
+  std::copy_if(tasks.begin(), tasks.end(), std::back_inserter(out), [](const Task& t) { return !isIcsTask(t); });
+  return out;
+}
+
+TaskListChoices taskListChoices(const state::SettingsStore& settings, const std::vector<Task>& candidates,
+                                const time::UserLocale& locale) {
+  return {blocks::taskBlockNames(candidates, locale), blocks::categoryNameChoices(settings, candidates, locale)};
+}
+
+TaskListFilters keepAvailableChoices(TaskListFilters filters, const TaskListChoices& choices) {
+  filters.blockFilter = stillOffered(filters.blockFilter, choices.blocks);
+  if (!filters.categoryLocked) filters.categoryFilter = stillOffered(filters.categoryFilter, choices.categories);
+  return filters;
+}
+
+bool isInHistory(const Task& task, time::Instant now, const time::Zone& zone) {
+  return task.dueDate ? isBeforeToday(task.dueDate, now, zone) : task.done;
+}
+
+bool isTaskShown(const Task& task, const TaskListFilters& filters, time::Instant now, const time::Zone& zone) {
+  const bool history = filters.statusFilter == StatusFilter::History;
+  if (history ? !isInHistory(task, now, zone) : isDoneInPast(task, now, zone)) return false;
+  const std::string needle = blocks::foldName(blocks::trimmed(filters.searchText));
+  if (!needle.empty() && !matchesSearch(task, needle)) return false;
+  if (!filters.blockFilter.empty() && !namedIn(task.block, filters.blockFilter)) return false;
+  if (!filters.categoryFilter.empty() && !namedIn(task.category, filters.categoryFilter)) return false;
+  if (!history && filters.dueTodayOnly && !isToday(task.dueDate, now, zone)) return false;
+  if (filters.statusFilter == StatusFilter::Unfinished && task.done) return false;
+  if (filters.statusFilter == StatusFilter::Completed && !task.done) return false;
+  return true;
+}
+
+std::vector<Task> filterTasks(const std::vector<Task>& candidates, const TaskListFilters& filters, time::Instant now,
+                              const time::Zone& zone) {
+  std::vector<Task> out;
+  std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(out),
+               [&](const Task& t) { return isTaskShown(t, filters, now, zone); });
+  return out;
+}
+
+}  // namespace morrowly::tasks

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "bridge/method_table.h"
+#include "core/support/fakes.h"
+
+namespace morrowly::bridge {
+namespace {
+
+using nlohmann::json;
+
+class TaskListMethods : public ::testing::Test {
+ protected:
+  Result<json> call(std::string_view method, const json& params) { return methodTable().call(context, method, params); }
+  json ok(std::string_view method, const json& params) {
+    const auto result = call(method, params);
+    EXPECT_TRUE(result.ok()) << method << ": " << (result.ok() ? "" : result.error());
+    return result.ok() ? result.value() : json();
+  }
+  void add(const json& input) { ok("tasks.addTask", json::array({input})); }
+
+  fakes::FakeServices fakes;
+  App app{fakes.services(), Appearance{}};
+  CallContext context{app, Audience::Everyone};
+};
+
+TEST_F(TaskListMethods, TheViewAnswersWithSectionsEntriesAndTheirTexts) {
+  fakes.clock.set(*time::parseIsoInstant("2026-03-02T12:00:00Z"));
+  add({{"title", "Stretch"}, {"category", "Gym"}, {"priority", "high"}, {"dueDate", "2026-03-03T15:00:00Z"},
+       {"recurrence", {{"frequency", "daily"}, {"interval", 1}}}});
+  const std::string id = app.tasks().tasks().back().id;
+  ok("tasks.toggleTask", {id});
+  add({{"title", "Read"}});
+
+  const json view = ok("taskList.view", {{{"viewMode", "category"}, {"groupSort", {{"field", "label"}}}}});
+  ASSERT_EQ(view["sections"].size(), 2u);
+  const json gym = view["sections"][0];
+  EXPECT_EQ(gym["label"], "Gym");
+  EXPECT_EQ(gym["countText"], "1 series · 2 occurrences");
+  const json stack = gym["entries"][0];
+  EXPECT_EQ(stack["kind"], "stack");
+  EXPECT_EQ(stack["seriesId"], id);
+  EXPECT_EQ(stack["representative"]["id"], id);
+  EXPECT_EQ(stack["linkText"], "Repeating · 1 upcoming · 1 done · show all");
+  EXPECT_EQ(view["rowTexts"][id]["priorityLabel"], "High");
+  EXPECT_EQ(view["rowTexts"][id]["repeatText"], "Repeats every 1 day");
+  EXPECT_EQ(view["sections"][1]["entries"][0]["kind"], "single");
+  EXPECT_EQ(view["sortSummary"], "Due date ↑");
+  EXPECT_EQ(view["categoryChoices"], json({"Gym"}));
+
+  EXPECT_EQ(ok("profile.stats", json::array()),
+            json({{"totalTasks", 3}, {"completedTasks", 1}, {"openTasks", 2}, {"completionRateLabel", "33%"},
+                  {"categoriesCount", 1}}));
+}
+
+TEST_F(TaskListMethods, RulesOnGivenTasksAndTheCategoryOverview) {
+  const json a = {{"id", "a"}, {"title", "A"}, {"recurrence", {{"frequency", "daily"}}}, {"done", true}};
+  const json b = {{"id", "b"}, {"title", "B"}, {"recurringSourceId", "a"}};
+  const json entries = ok("taskList.stackEntries", {{a, b}, {{"field", "title"}, {"direction", "desc"}}});
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["tasks"][0]["id"], "b");
+  EXPECT_EQ(ok("taskList.pickRepresentativeTask", {{a, b}})["id"], "b");
+  EXPECT_EQ(ok("taskList.resolveRoute", {"/tasks/categories/%"})["redirect"], "/tasks/categories");
+
+  EXPECT_EQ(ok("taskList.addCategory", {"Home Office"})["path"], "/tasks/categories/Home%20Office");
+  add({{"title", "Paint"}, {"category", "home office"}});
+  EXPECT_EQ(ok("taskList.categoryOverview", json::array())["rows"][0]["countText"], "1 task");
+  EXPECT_EQ(ok("taskList.deleteCategoryPrompt", {"Home Office"})["text"],
+            "Delete “Home Office”? This removes the category from 1 task and deletes its style.");
+  EXPECT_EQ(ok("taskList.deleteCategory", {"Home Office"})["text"], "Deleted “Home Office”.");
+  EXPECT_TRUE(ok("taskList.categoryOverview", json::array())["rows"].empty());
+}
+
+TEST_F(TaskListMethods, BadInputIsRefusedWithAMessage) {
+  const struct {
+    const char* method;
+    json params;
+    const char* message;
+  } cases[] = {
+      {"taskList.pickRepresentativeTask", {json::array()}, "pickRepresentativeTask requires at least one task"},
+      {"taskList.view", {{{"statusFilter", "done"}}}, "statusFilter must be \"all\", \"unfinished\""},
+      {"taskList.view", {{{"taskSort", {{"field", "colour"}}}}}, "taskSort.field must be one of dueDate"},
+      {"taskList.view", {{{"blockFilter", "Morning"}}}, "blockFilter must be an array of names"},
+      {"taskList.view", {"all"}, "argument 1 (list state) must be an object"},
+      {"taskList.sortTasks", {{1}}, "argument 1 (tasks) element must be an object"},
+      {"taskList.sections", {json::array(), "day"}, "must be \"block\" or \"category\""},
+      {"taskList.deleteCategory", {"  "}, "must not be blank"},
+  };
+  for (const auto& c : cases) {
+    const auto result = call(c.method, c.params);
+    ASSERT_FALSE(result.ok()) << c.method << " " << c.params;
+    EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
+  }
+}
+
+}  // namespace
+}  // namespace morrowly::bridge
