@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bridge/method_table.h"
-#include "core/support/fakes.h"
+#include "bridge/bridge_fixture.h"
 #include "core/time/zone.h"
 
 namespace morrowly::bridge {
@@ -9,22 +8,12 @@ namespace {
 
 using nlohmann::json;
 
-class BlocksMethods : public ::testing::Test {
+class BlocksMethods : public testing::BridgeTest {
  protected:
   BlocksMethods() {
     fakes.clock.set(time::Zone::local().toInstant(time::atTime({2026, 6, 10}, 10, 0), time::Choose::Earliest));
   }
 
-  Result<json> call(std::string_view method, const json& params) { return methodTable().call(context, method, params); }
-  json ok(std::string_view method, const json& params) {
-    const auto result = call(method, params);
-    EXPECT_TRUE(result.ok()) << method << ": " << (result.ok() ? "" : result.error());
-    return result.ok() ? result.value() : json();
-  }
-
-  fakes::FakeServices fakes;
-  App app{fakes.services(), Appearance{}};
-  CallContext context{app, Audience::Everyone};
 };
 
 json block(const std::string& name, int start, int end) {
@@ -86,11 +75,7 @@ TEST_F(BlocksMethods, NameChoicesPutConfiguredSpellingsFirstAndSortByTheLocale) 
 }
 
 TEST_F(BlocksMethods, BadParamsGetAClearMessageAndChangeNothing) {
-  const struct {
-    std::string method;
-    json params;
-    std::string message;
-  } cases[] = {
+  expectRefused({
       {"blocks.blockAtMinute", {"ten"}, "argument 1 (minute) must be a number"},
       {"blocks.blockContainsMinute", {600, {{"name", "X"}}}, "argument 2 (block record) needs a name"},
       {"blocks.unwatchCurrentBlock", {-1}, "argument 1 (watch id) must be an id"},
@@ -98,12 +83,7 @@ TEST_F(BlocksMethods, BadParamsGetAClearMessageAndChangeNothing) {
       {"blocks.saveBlocks", {"Morning"}, "argument 1 (block records) must be an array"},
       {"pomodoro.setPanelOpen", {"yes"}, "argument 1 (open) must be true or false"},
       {"blocks.taskInBlock", {"no-such-id", "Work"}, "argument 1 (task id) names no task"},
-  };
-  for (const auto& c : cases) {
-    const auto result = call(c.method, c.params);
-    ASSERT_FALSE(result.ok()) << c.method;
-    EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
-  }
+  });
   EXPECT_FALSE(fakes.storage.getItem("morrowly-settings"));
   EXPECT_FALSE(fakes.storage.getItem("morrowly-pomodoro"));
 }

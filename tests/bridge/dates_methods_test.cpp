@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "bridge/method_table.h"
-#include "core/support/fakes.h"
+#include "bridge/bridge_fixture.h"
 #include "core/time/zone.h"
 
 namespace morrowly::bridge {
@@ -10,7 +9,7 @@ namespace {
 using nlohmann::json;
 
 // The answers are computed in the machine's zone, so the expectations are too.
-class DatesMethods : public ::testing::Test {
+class DatesMethods : public testing::BridgeTest {
  protected:
   DatesMethods() { fakes.clock.set(local(2025, 3, 10, 12, 0)); }
 
@@ -19,19 +18,8 @@ class DatesMethods : public ::testing::Test {
   }
   std::string iso(int y, int mo, int d, int h, int mi) const { return time::toIso(local(y, mo, d, h, mi)); }
 
-  Result<json> call(std::string_view method, const json& params) {
-    return methodTable().call(context, method, params);
-  }
-  json ok(std::string_view method, const json& params) {
-    const auto result = call(method, params);
-    EXPECT_TRUE(result.ok()) << method << ": " << (result.ok() ? "" : result.error());
-    return result.ok() ? result.value() : json();
-  }
 
   time::Zone zone = time::Zone::local();
-  fakes::FakeServices fakes;
-  App app{fakes.services(), Appearance{}};
-  CallContext context{app, Audience::Everyone};
 };
 
 TEST_F(DatesMethods, NextOccurrenceStepsInLocalTime) {

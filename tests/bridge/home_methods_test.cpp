@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bridge/method_table.h"
+#include "bridge/bridge_fixture.h"
 #include "core/blocks/block_list.h"
-#include "core/support/fakes.h"
 
 namespace morrowly::bridge {
 namespace {
@@ -13,25 +12,15 @@ time::Instant localAt(int hour, int minute) {
   return time::Zone::local().toInstant(time::atTime({2026, 3, 2}, hour, minute), time::Choose::Earliest);
 }
 
-class HomeMethods : public ::testing::Test {
+class HomeMethods : public testing::BridgeTest {
  protected:
   HomeMethods() {
     fakes.clock.set(localAt(1, 0));
     blocks::saveBlocks(app.settings(), json::array({{{"name", "Late Night"}, {"startMinutes", 1320}, {"endMinutes", 120}}}));
   }
-  Result<json> call(std::string_view method, const json& params) { return methodTable().call(context, method, params); }
-  json ok(std::string_view method, const json& params) {
-    const auto result = call(method, params);
-    EXPECT_TRUE(result.ok()) << method << ": " << (result.ok() ? "" : result.error());
-    return result.ok() ? result.value() : json();
-  }
   std::string add(const std::string& title, const char* block) {
     return ok("tasks.addTask", {{{"title", title}, {"block", block}}})["tasks"].back()["id"];
   }
-
-  fakes::FakeServices fakes;
-  App app{fakes.services(), Appearance{}};
-  CallContext context{app, Audience::Everyone};
 };
 
 TEST_F(HomeMethods, TheViewAppliesTheCardsChoiceOfFocus) {
@@ -72,23 +61,14 @@ TEST_F(HomeMethods, ADraggedSidebarRowDroppedOnTheCardIsFocused) {
 }
 
 TEST_F(HomeMethods, BadInputsAreRefusedWithAMessage) {
-  const struct {
-    const char* method;
-    json params;
-    const char* message;
-  } cases[] = {
+  expectRefused({
       {"home.view", json::array(), "focus mode"},
       {"home.view", {"whole-day"}, "\"current-block\" or \"all-day\""},
       {"home.sidebarTasks", {"/", "yes", "all-day"}, "show labels"},
       {"home.dropOnFocusCard", {"all-day", 1, 2, {{"left", 0}, {"top", 0}, {"right", 1}}}, "bottom"},
       {"home.dragOverFocusCard", {1, 2, "card"}, "card rectangle"},
       {"home.deleteTask", {7}, "id"},
-  };
-  for (const auto& c : cases) {
-    const auto result = call(c.method, c.params);
-    ASSERT_FALSE(result.ok()) << c.method << " " << c.params;
-    EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
-  }
+  });
 }
 
 }  // namespace

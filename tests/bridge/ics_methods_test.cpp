@@ -1,21 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "bridge/method_table.h"
-#include "core/support/fakes.h"
+#include "bridge/bridge_fixture.h"
 
 namespace morrowly::bridge {
 namespace {
 
 using nlohmann::json;
 
-class IcsMethods : public ::testing::Test {
- protected:
-  Result<json> call(std::string_view method, const json& params) { return methodTable().call(context, method, params); }
-
-  fakes::FakeServices fakes;
-  App app{fakes.services(), Appearance{}};
-  CallContext context{app, Audience::Everyone};
-};
+class IcsMethods : public testing::BridgeTest {};
 
 TEST_F(IcsMethods, ReadsCalendarTextAsTheFaceGetsIt) {
   const auto result = call("ics.readIcsText", {"BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Lunch\\, then walk\r\n"

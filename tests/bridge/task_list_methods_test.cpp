@@ -1,26 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "bridge/method_table.h"
-#include "core/support/fakes.h"
+#include "bridge/bridge_fixture.h"
 
 namespace morrowly::bridge {
 namespace {
 
 using nlohmann::json;
 
-class TaskListMethods : public ::testing::Test {
+class TaskListMethods : public testing::BridgeTest {
  protected:
-  Result<json> call(std::string_view method, const json& params) { return methodTable().call(context, method, params); }
-  json ok(std::string_view method, const json& params) {
-    const auto result = call(method, params);
-    EXPECT_TRUE(result.ok()) << method << ": " << (result.ok() ? "" : result.error());
-    return result.ok() ? result.value() : json();
-  }
   void add(const json& input) { ok("tasks.addTask", json::array({input})); }
-
-  fakes::FakeServices fakes;
-  App app{fakes.services(), Appearance{}};
-  CallContext context{app, Audience::Everyone};
 };
 
 TEST_F(TaskListMethods, TheViewAnswersWithSectionsEntriesAndTheirTexts) {
@@ -71,11 +60,7 @@ TEST_F(TaskListMethods, RulesOnGivenTasksAndTheCategoryOverview) {
 }
 
 TEST_F(TaskListMethods, BadInputIsRefusedWithAMessage) {
-  const struct {
-    const char* method;
-    json params;
-    const char* message;
-  } cases[] = {
+  expectRefused({
       {"taskList.pickRepresentativeTask", {json::array()}, "pickRepresentativeTask requires at least one task"},
       {"taskList.view", {{{"statusFilter", "done"}}}, "statusFilter must be \"all\", \"unfinished\""},
       {"taskList.view", {{{"taskSort", {{"field", "colour"}}}}}, "taskSort.field must be one of dueDate"},
@@ -84,12 +69,7 @@ TEST_F(TaskListMethods, BadInputIsRefusedWithAMessage) {
       {"taskList.sortTasks", {{1}}, "argument 1 (tasks) element must be an object"},
       {"taskList.sections", {json::array(), "day"}, "must be \"block\" or \"category\""},
       {"taskList.deleteCategory", {"  "}, "must not be blank"},
-  };
-  for (const auto& c : cases) {
-    const auto result = call(c.method, c.params);
-    ASSERT_FALSE(result.ok()) << c.method << " " << c.params;
-    EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
-  }
+  });
 }
 
 }  // namespace

@@ -1,26 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "bridge/method_table.h"
-#include "core/support/fakes.h"
+#include "bridge/bridge_fixture.h"
 
 namespace morrowly::bridge {
 namespace {
 
 using nlohmann::json;
 
-class TasksMethods : public ::testing::Test {
- protected:
-  Result<json> call(std::string_view method, const json& params) { return methodTable().call(context, method, params); }
-  json ok(std::string_view method, const json& params) {
-    const auto result = call(method, params);
-    EXPECT_TRUE(result.ok()) << method << ": " << (result.ok() ? "" : result.error());
-    return result.ok() ? result.value() : json();
-  }
-
-  fakes::FakeServices fakes;
-  App app{fakes.services(), Appearance{}};
-  CallContext context{app, Audience::Everyone};
-};
+class TasksMethods : public testing::BridgeTest {};
 
 TEST_F(TasksMethods, OperationsAnswerWithTheNewStateAndTimesCrossAsUtcText) {
   const json state = ok("tasks.addTask", {{{"title", " Plan "}, {"dueDate", "2026-03-01T14:00:00.000Z"}, {"tags", {"a"}}}});
@@ -41,23 +28,14 @@ TEST_F(TasksMethods, OperationsAnswerWithTheNewStateAndTimesCrossAsUtcText) {
 }
 
 TEST_F(TasksMethods, BadInputsAreRefusedWithAMessageAndChangeNothing) {
-  const struct {
-    const char* method;
-    json params;
-    const char* message;
-  } cases[] = {
+  expectRefused({
       {"tasks.addTask", {{{"title", 5}}}, "title must be text"},
       {"tasks.addTask", {{{"title", "x"}, {"dueDate", "tomorrow"}}}, "dueDate must be ISO 8601"},
       {"tasks.addTask", {{{"title", "x"}, {"recurrence", {{"frequency", "yearly"}}}}}, "recurrence must be"},
       {"tasks.addTask", {{{"title", "x"}, {"metadata", {{"class", {{"grade", 3}}}}}}}, "metadata.class.grade must be text"},
       {"tasks.setTaskTags", {"id", {1}}, "tags must hold only text"},
       {"taskFocus.startTaskDrag", {"id", 1, 2, 3, 4, "drop"}, "intent"},
-  };
-  for (const auto& c : cases) {
-    const auto result = call(c.method, c.params);
-    ASSERT_FALSE(result.ok()) << c.method << " " << c.params;
-    EXPECT_NE(result.error().find(c.message), std::string::npos) << result.error();
-  }
+  });
   EXPECT_TRUE(app.tasks().tasks().empty());
 }
 
