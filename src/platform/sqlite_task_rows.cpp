@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <random>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/tasks/task_document.h"
 #include "core/tasks/task_kind.h"
@@ -95,6 +97,10 @@ class RowReader {
   std::optional<time::Instant> instant(int i) const {
     return null(i) ? std::nullopt : std::optional(time::Instant{integer(i)});
   }
+  std::string_view view(int i) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return {data ? data : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))};
+  }
   json parsed(int i) const {
     if (null(i)) return json();
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
@@ -117,7 +123,27 @@ std::vector<std::string> textList(const json& list) {
   return out;
 }
 
-Task readTask(const RowReader& row) {
+// Rules and tag lists repeat across many tasks (every completed occurrence copies its
+// series'), so a load reads each distinct text once.
+class LoadMemo {
+ public:
+  const std::optional<tasks::RecurrenceRule>& rule(const RowReader& row, int i) {
+    return memo(rules_, row, i, [](const json& text) { return tasks::normalizeRecurrence(text); });
+  }
+  const std::vector<std::string>& list(const RowReader& row, int i) { return memo(lists_, row, i, textList); }
+
+ private:
+  template <class T, class Read>
+  const T& memo(std::unordered_map<std::string, T>& seen, const RowReader& row, int i, Read read) {
+    const std::string_view text = row.view(i);
+    if (const auto it = seen.find(std::string(text)); it != seen.end()) return it->second;
+    return seen.emplace(std::string(text), read(row.parsed(i))).first->second;
+  }
+  std::unordered_map<std::string, std::optional<tasks::RecurrenceRule>> rules_;
+  std::unordered_map<std::string, std::vector<std::string>> lists_;
+};
+
+Task readTask(const RowReader& row, LoadMemo& memo) {
   Task task;
   task.id = row.text(1);
   task.kind = tasks::normalizeKind(json(row.text(2))).value_or(tasks::Kind::Task);
@@ -134,11 +160,11 @@ Task readTask(const RowReader& row) {
   task.category = row.optionalText(13);
   task.description = row.optionalText(14);
   task.notes = row.optionalText(15);
-  task.tags = textList(row.parsed(16));
+  if (!row.null(16)) task.tags = memo.list(row, 16);
   task.metadata = {row.optionalText(17), row.optionalText(18)};
   task.classLocation = row.optionalText(19);
   task.classGrade = row.optionalText(20);
-  if (!row.null(21)) task.recurrence = tasks::normalizeRecurrence(row.parsed(21));
+  if (!row.null(21)) task.recurrence = memo.rule(row, 21);
   task.lastCompletedAt = row.instant(22);
   task.recurringSourceId = row.optionalText(23);
   task.icsUid = row.optionalText(24);
@@ -198,10 +224,11 @@ std::optional<tasks::LoadedRows> SqliteTaskRows::readRows() {
   }
   sqlite3_reset(selectState_);
   if (!marked) return std::nullopt;
+  LoadMemo memo;
   while (sqlite3_step(selectRows_) == SQLITE_ROW) {
     const RowReader row(selectRows_);
     loaded.positions.push_back(row.integer(0));
-    loaded.tasks.push_back(readTask(row));
+    loaded.tasks.push_back(readTask(row, memo));
   }
   sqlite3_reset(selectRows_);
   return loaded;
