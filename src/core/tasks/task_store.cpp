@@ -254,6 +254,8 @@ ImportCounts TaskStore::importIcsTasks(const std::vector<ImportedEvent>& events)
   const auto now = services_.clock.now();
   ImportCounts counts;
   TaskChanges changes;
+  tasks_.reserve(tasks_.size() + events.size());
+  positions_.reserve(positions_.size() + events.size());
   for (const auto& event : events) {
     const auto uid = blocks::trimmed(event.icsUid);
     if (blocks::isBlank(event.title) || (!uid.empty() && !seen.insert(uid).second)) {

@@ -71,7 +71,12 @@ UserLocale& UserLocale::operator=(UserLocale&&) noexcept = default;
 UserLocale::~UserLocale() = default;
 
 std::string UserLocale::mediumDate(LocalDate date) const { return format(mediumDate_.get(), atTime(date, 0, 0)); }
-std::string UserLocale::mediumDateTime(const LocalDateTime& time) const { return format(mediumDateTime_.get(), time); }
+std::string UserLocale::mediumDateTime(const LocalDateTime& time) const {
+  const std::int64_t key = wallMs(time);
+  if (const auto it = mediumDateTimeTexts_.find(key); it != mediumDateTimeTexts_.end()) return it->second;
+  if (mediumDateTimeTexts_.size() >= 256) mediumDateTimeTexts_.clear();
+  return mediumDateTimeTexts_.emplace(key, format(mediumDateTime_.get(), time)).first->second;
+}
 std::string UserLocale::shortTime(const LocalDateTime& time) const { return format(shortTime_.get(), time); }
 
 std::string UserLocale::monthName(int month, NameWidth width) const {

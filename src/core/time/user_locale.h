@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,9 @@ class UserLocale {
   std::unique_ptr<icu::DateFormat> mediumDate_, mediumDateTime_, shortTime_;
   std::unique_ptr<icu::DateFormatSymbols> symbols_;
   std::unique_ptr<icu::Collator> collator_;
+  // Typing re-reads the whole line at every key, so the same few times are formatted over
+  // and over; their texts are kept (keyed by wall-clock milliseconds).
+  mutable std::unordered_map<std::int64_t, std::string> mediumDateTimeTexts_;
 };
 
 }  // namespace morrowly::time

@@ -1,10 +1,12 @@
 #include "core/time/zone.h"
 
 #include <cstdio>
+#include <limits>
 
 #include <unicode/basictz.h>
 #include <unicode/gregocal.h>
 #include <unicode/timezone.h>
+#include <unicode/tztrans.h>
 #include <unicode/unistr.h>
 
 namespace morrowly::time {
@@ -42,11 +44,29 @@ Zone& Zone::operator=(Zone&&) noexcept = default;
 Zone::~Zone() = default;
 
 // Whole milliseconds: historic local mean times have offsets with seconds (-4:56:02).
+const Zone::OffsetSpan* Zone::spanAt(std::int64_t ms) const {
+  for (const auto& span : spans_)
+    if (ms >= span.from && ms < span.to) return &span;
+  return nullptr;
+}
+
 std::int64_t Zone::offsetMsAt(Instant instant) const {
+  if (const auto* span = spanAt(instant.ms)) return span->offsetMs;
   UErrorCode status = U_ZERO_ERROR;
   int32_t raw = 0, dst = 0;
   zone_->getOffset(static_cast<UDate>(instant.ms), false, raw, dst, status);
-  return U_SUCCESS(status) ? static_cast<std::int64_t>(raw) + dst : 0;
+  if (U_FAILURE(status)) return 0;
+  const std::int64_t offset = static_cast<std::int64_t>(raw) + dst;
+  if (const auto* rules = dynamic_cast<const icu::BasicTimeZone*>(zone_.get())) {
+    icu::TimeZoneTransition transition;
+    OffsetSpan span{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), offset};
+    if (rules->getPreviousTransition(static_cast<UDate>(instant.ms), true, transition))
+      span.from = static_cast<std::int64_t>(transition.getTime());
+    if (rules->getNextTransition(static_cast<UDate>(instant.ms), false, transition))
+      span.to = static_cast<std::int64_t>(transition.getTime());
+    if (instant.ms >= span.from && instant.ms < span.to) spans_[nextSpan_++ % spans_.size()] = span;
+  }
+  return offset;
 }
 
 int Zone::offsetMinutesAt(Instant instant) const { return static_cast<int>(offsetMsAt(instant) / 60'000); }
@@ -54,11 +74,18 @@ int Zone::offsetMinutesAt(Instant instant) const { return static_cast<int>(offse
 LocalDateTime Zone::toLocal(Instant instant) const { return fromWallMs(instant.ms + offsetMsAt(instant)); }
 
 Instant Zone::toInstant(const LocalDateTime& local, Choose choose) const {
-  // Fast path: ask the zone for the offset at that wall time. It is right whenever the wall
-  // time exists (a repeated one picks its pass); a skipped one fails the round trip and
-  // goes to the calendar, which moves it to the first valid instant.
+  const std::int64_t wall = wallMs(local);
+  // A wall time well inside a known span (a day from either end, more than any change of
+  // the clocks) names exactly one instant.
+  constexpr std::int64_t kDayMs = 86'400'000;
+  for (const auto& span : spans_) {
+    const std::int64_t candidate = wall - span.offsetMs;
+    if (span.from < span.to && candidate - kDayMs >= span.from && candidate + kDayMs < span.to) return Instant{candidate};
+  }
+  // Then ask the zone for the offset at that wall time. It is right whenever the wall time
+  // exists (a repeated one picks its pass); a skipped one fails the round trip and goes to
+  // the calendar, which moves it to the first valid instant.
   if (const auto* rules = dynamic_cast<const icu::BasicTimeZone*>(zone_.get())) {
-    const std::int64_t wall = wallMs(local);
     const auto pass = choose == Choose::Earliest ? UCAL_TZ_LOCAL_FORMER : UCAL_TZ_LOCAL_LATTER;
     UErrorCode status = U_ZERO_ERROR;
     int32_t raw = 0, dst = 0;
@@ -74,7 +101,6 @@ Instant Zone::toInstant(const LocalDateTime& local, Choose choose) const {
   const UDate ms = calendar_->getTime(status);
   if (U_SUCCESS(status)) return Instant{static_cast<std::int64_t>(ms)};
   // Out of ICU's range: fall back to the offset of the nearest instant it can name.
-  const std::int64_t wall = wallMs(local);
   return Instant{wall - offsetMsAt(Instant{wall})};
 }
 

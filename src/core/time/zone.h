@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -45,8 +47,17 @@ class Zone {
  private:
   explicit Zone(std::unique_ptr<icu::TimeZone> zone);
   std::int64_t offsetMsAt(Instant instant) const;
+  // One offset holds from one transition to the next; nearly every call lands in a span
+  // an earlier call met, and then ICU is not asked again.
+  struct OffsetSpan {
+    std::int64_t from = 0, to = 0, offsetMs = 0;  // [from, to) in UTC milliseconds
+  };
+  const OffsetSpan* spanAt(std::int64_t ms) const;
+
   std::unique_ptr<icu::TimeZone> zone_;
   std::unique_ptr<icu::GregorianCalendar> calendar_;  // reused for local → instant
+  mutable std::array<OffsetSpan, 2> spans_{};
+  mutable std::size_t nextSpan_ = 0;
 };
 
 // Day, week and time-of-day arithmetic on instants, all in the given zone's wall clock.
