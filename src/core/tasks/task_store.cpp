@@ -1,7 +1,6 @@
 #include "core/tasks/task_store.h"
 
 #include <algorithm>
-#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -248,7 +247,8 @@ void TaskStore::duplicateTask(std::string_view id) {
 }
 
 ImportCounts TaskStore::importIcsTasks(const std::vector<ImportedEvent>& events) {
-  std::set<std::string, std::less<>> seen;
+  std::unordered_set<std::string> seen;
+  seen.reserve(tasks_.size() + events.size());
   for (const auto& task : tasks_)
     if (task.icsUid) seen.insert(*task.icsUid);
   const auto now = services_.clock.now();
