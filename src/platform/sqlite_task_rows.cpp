@@ -63,9 +63,11 @@ class Transaction {
 class RowBinder {
  public:
   explicit RowBinder(sqlite3_stmt* stmt) : stmt_(stmt) {}
-  void text(int i, const std::string& value) {
+  // The text must outlive the statement's step: the caller's strings and static names do.
+  void text(int i, std::string_view value) {
     sqlite3_bind_text(stmt_, i, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
   }
+  void text(int i, const std::string& value) { text(i, std::string_view(value)); }
   void text(int i, const std::optional<std::string>& value) {
     if (value) text(i, *value);
     else sqlite3_bind_null(stmt_, i);
@@ -257,7 +259,7 @@ bool SqliteTaskRows::writeRow(std::int64_t position, const Task& task) {
   RowBinder bind(upsert_);
   bind.integer(1, position);
   bind.text(2, task.id);
-  bind.owned(3, std::string(tasks::kindName(task.kind)));
+  bind.text(3, tasks::kindName(task.kind));
   bind.text(4, task.title);
   bind.integer(5, task.done);
   bind.integer(6, task.createdAt.ms);
@@ -281,9 +283,9 @@ bool SqliteTaskRows::writeRow(std::int64_t position, const Task& task) {
   bind.text(24, task.recurringSourceId);
   bind.text(25, task.icsUid);
   bind.owned(26, task.extra.is_object() && !task.extra.empty() ? std::optional(task.extra.dump()) : std::nullopt);
+  // Every parameter is bound above, so nothing of the previous row can linger.
   const bool ok = sqlite3_step(upsert_) == SQLITE_DONE;
   sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
   return ok;
 }
 

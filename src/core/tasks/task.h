@@ -52,8 +52,9 @@ struct Task {
   std::optional<time::Instant> lastCompletedAt;
   std::optional<std::string> recurringSourceId;
   std::optional<std::string> icsUid;
-  // Members this program does not know (such as the legacy `type`), kept as stored.
-  nlohmann::json extra = nlohmann::json::object();
+  // Members this program does not know (such as the legacy `type`), kept as stored; null
+  // while there are none, so that a task costs no allocation for them.
+  nlohmann::json extra;
 
   bool operator==(const Task&) const = default;
 };
