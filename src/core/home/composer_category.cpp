@@ -8,13 +8,6 @@
 namespace morrowly::home {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kQuotePairs{{
-    {"\"", "\""},
-    {"'", "'"},
-    {"\u201C", "\u201D"},
-    {"\u2018", "\u2019"},
-}};
-
 constexpr std::array<std::string_view, 7> kQuoteChars{"\"", "'", "`", "\u201C", "\u201D", "\u2018", "\u2019"};
 
 CategoryToken partial(std::string_view fragment) { return CategoryToken{false, std::string(fragment), 0}; }

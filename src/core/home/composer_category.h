@@ -1,11 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace morrowly::home {
+
+// The quote pairs that may enclose a category name after "@@".
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kQuotePairs{{
+    {"\"", "\""},
+    {"'", "'"},
+    {"\u201C", "\u201D"},
+    {"\u2018", "\u2019"},
+}};
 
 // A category token read from text that begins with "@@": complete, with its value and the
 // length read (the white space after it included), or partial with what was typed so far.

@@ -11,13 +11,6 @@
 namespace morrowly::home {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kQuotePairs{{
-    {"\"", "\""},
-    {"'", "'"},
-    {"\u201C", "\u201D"},
-    {"\u2018", "\u2019"},
-}};
-
 // Where the category token that ends the line begins: "@@" with a closed quoted text, or
 // with non-white-space characters, up to the end. "@@" alone and a quoted token still
 // open ("@@"Deep Wo") count too: they are the token being typed.

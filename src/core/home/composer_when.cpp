@@ -31,24 +31,13 @@ WhenValue dateTimeValue(time::Instant instant, const ComposerEnv& env) {
   return v;
 }
 
-// Reads `count` digits (min..max of them) at `pos`.
-bool readDigits(std::string_view text, std::size_t& pos, std::size_t min, std::size_t max, int& out) {
-  std::size_t n = 0;
-  int value = 0;
-  while (n < max && pos + n < text.size() && isDigit(text[pos + n])) value = value * 10 + (text[pos + n++] - '0');
-  if (n < min) return false;
-  pos += n;
-  out = value;
-  return true;
-}
-
 // M/d/yyyy, the whole word.
 std::optional<time::LocalDate> usDate(std::string_view word) {
   std::size_t pos = 0;
   int month = 0, day = 0, year = 0;
-  if (!readDigits(word, pos, 1, 2, month) || pos >= word.size() || word[pos++] != '/' ||
-      !readDigits(word, pos, 1, 2, day) || pos >= word.size() || word[pos++] != '/' ||
-      !readDigits(word, pos, 4, 4, year) || pos != word.size())
+  if (!tasks::readNumber(word, pos, 1, 2, month) || pos >= word.size() || word[pos++] != '/' ||
+      !tasks::readNumber(word, pos, 1, 2, day) || pos >= word.size() || word[pos++] != '/' ||
+      !tasks::readNumber(word, pos, 4, 4, year) || pos != word.size())
     return std::nullopt;
   return time::makeDate(year, month, day);
 }
@@ -86,8 +75,8 @@ std::optional<time::LocalDate> readIsoDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   std::size_t pos = 0;
   int y = 0, m = 0, d = 0;
-  if (!readDigits(text, pos, 4, 4, y) || ++pos != 5 || !readDigits(text, pos, 2, 2, m) || ++pos != 8 ||
-      !readDigits(text, pos, 2, 2, d))
+  if (!tasks::readNumber(text, pos, 4, 4, y) || ++pos != 5 || !tasks::readNumber(text, pos, 2, 2, m) || ++pos != 8 ||
+      !tasks::readNumber(text, pos, 2, 2, d))
     return std::nullopt;
   return time::makeDate(y, m, d);
 }
@@ -95,8 +84,8 @@ std::optional<time::LocalDate> readIsoDate(std::string_view text) {
 std::optional<time::LocalDate> readMonthDay(std::string_view text, time::LocalDate from) {
   std::size_t pos = 0;
   int month = 0, day = 0;
-  if (!readDigits(text, pos, 1, 2, month) || pos >= text.size() || text[pos++] != '/' ||
-      !readDigits(text, pos, 1, 2, day) || pos != text.size())
+  if (!tasks::readNumber(text, pos, 1, 2, month) || pos >= text.size() || text[pos++] != '/' ||
+      !tasks::readNumber(text, pos, 1, 2, day) || pos != text.size())
     return std::nullopt;
   const auto thisYear = time::makeDate(from.year, month, day);
   if (thisYear && *thisYear >= from) return thisYear;

@@ -21,19 +21,6 @@ struct Fields {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads between `min` and `max` digits, as many as there are.
-bool readNumber(std::string_view text, std::size_t& pos, std::size_t min, std::size_t max, int& out,
-                std::size_t* count = nullptr) {
-  std::size_t n = 0;
-  int value = 0;
-  while (n < max && pos + n < text.size() && isDigit(text[pos + n])) value = value * 10 + (text[pos + n++] - '0');
-  if (n < min) return false;
-  pos += n;
-  out = value;
-  if (count) *count = n;
-  return true;
-}
-
 std::optional<bool> readMarker(std::string_view rest, const time::UserLocale& locale) {
   const std::string folded = blocks::foldName(rest);
   if (folded == blocks::foldName(locale.amMarker())) return false;
@@ -143,6 +130,18 @@ std::optional<time::Instant> oneSlash(std::string_view text, time::Instant now, 
 }
 
 }  // namespace
+
+bool readNumber(std::string_view text, std::size_t& pos, std::size_t min, std::size_t max, int& out,
+                std::size_t* count) {
+  std::size_t n = 0;
+  int value = 0;
+  while (n < max && pos + n < text.size() && isDigit(text[pos + n])) value = value * 10 + (text[pos + n++] - '0');
+  if (n < min) return false;
+  pos += n;
+  out = value;
+  if (count) *count = n;
+  return true;
+}
 
 std::optional<TimeOfDay> parseTimeOfDay(std::string_view text, const time::UserLocale& locale) {
   const auto f = matchFirst({"h:mma", "h:mm a", "ha", "h a", "HH:mm", "H:mm"}, text, locale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,11 @@ struct TimeOfDay {
 
   bool operator==(const TimeOfDay&) const = default;
 };
+
+// Reads between `min` and `max` ASCII digits at `pos`, as many as there are; on success
+// moves `pos` past them and gives their value (and, when asked, how many there were).
+bool readNumber(std::string_view text, std::size_t& pos, std::size_t min, std::size_t max, int& out,
+                std::size_t* count = nullptr);
 
 // "9:30pm", "9:30 PM", "9pm", "9 pm", "21:30", "09:30", "9:30"; the AM/PM markers are the
 // locale's, in any case. Nothing is trimmed: a blank at either end reads as nothing.
