@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 namespace morrowly::blocks {
 
@@ -52,9 +53,62 @@ std::optional<std::string> normalizeBlockName(const nlohmann::json& value) {
   return normalizeNameText(value.get_ref<const std::string&>());
 }
 
-std::string trimmed(std::string_view text) { return toUtf8(trim(icu::UnicodeString::fromUTF8(text))); }
+std::string_view trimmedView(std::string_view text) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  std::int32_t begin = 0, end = length;
+  while (begin < end) {
+    std::int32_t next = begin;
+    UChar32 c;
+    U8_NEXT(s, next, length, c);
+    if (!u_isUWhiteSpace(c)) break;
+    begin = next;
+  }
+  while (end > begin) {
+    std::int32_t previous = end;
+    UChar32 c;
+    U8_PREV(s, 0, previous, c);
+    if (!u_isUWhiteSpace(c)) break;
+    end = previous;
+  }
+  return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
+}
 
-bool isBlank(std::string_view text) { return trim(icu::UnicodeString::fromUTF8(text)).isEmpty(); }
+bool isValidUtf8(std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    unsigned int min = 0, code = 0;
+    if (c >= 0xC2 && c <= 0xDF) length = 2, min = 0x80, code = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) length = 3, min = 0x800, code = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) length = 4, min = 0x10000, code = c & 0x07;
+    else return false;
+    if (i + length > n) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((s[i + k] & 0xC0) != 0x80) return false;
+      code = (code << 6) | (s[i + k] & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+
+std::string trimmed(std::string_view text) {
+  // Broken UTF-8 takes the long way, which mends it; good text is cut where it lies.
+  if (!isValidUtf8(text)) return toUtf8(trim(icu::UnicodeString::fromUTF8(text)));
+  return std::string(trimmedView(text));
+}
+
+bool isBlank(std::string_view text) { return trimmedView(text).empty(); }
 
 std::string foldName(std::string_view name) {
   auto text = icu::UnicodeString::fromUTF8(name);

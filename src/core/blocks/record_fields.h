@@ -16,8 +16,12 @@ std::optional<std::string> normalizeBlockName(const nlohmann::json& value);
 // The same rule for text already in hand.
 std::optional<std::string> normalizeNameText(std::string_view text);
 
-// The text without Unicode white space at either end.
+// The text without Unicode white space at either end; broken UTF-8 comes back mended.
 std::string trimmed(std::string_view text);
+// The same cut as a view into the text; a broken sequence counts as not white space.
+std::string_view trimmedView(std::string_view text);
+
+bool isValidUtf8(std::string_view text);
 
 // True when the text holds nothing but Unicode white space.
 bool isBlank(std::string_view text);

@@ -1,5 +1,7 @@
 #include "core/calendar/ics_reader.h"
 
+#include <functional>
+
 #include "core/calendar/ics_dates.h"
 #include "core/calendar/ics_lines.h"
 #include "core/calendar/ics_text.h"
@@ -70,8 +72,13 @@ class Reader {
     }
     auto end = instantOf(end_, true);
     if (end && *end <= *start) end.reset();
-    result_.events.push_back(IcsEvent{std::move(uid), std::move(title), *start, end, nonEmpty(cleanText(location_.value)),
-                                      nonEmpty(cleanText(categories_.value))});
+    result_.events.push_back(tasks::ImportedEvent{.title = std::move(title),
+                                                  .icsUid = std::move(uid),
+                                                  .dueDate = *start,
+                                                  .endDate = end,
+                                                  .category = nonEmpty(cleanText(categories_.value)),
+                                                  .description = std::nullopt,
+                                                  .classLocation = nonEmpty(cleanText(location_.value))});
   }
 
  private:
@@ -157,12 +164,24 @@ class Reader {
   std::string timezoneId_, timezoneLocation_;
 };
 
+// About how many events the text holds, so that the list is made once at its size and
+// never moved whole while it grows. Lower-case names only make it grow as usual.
+std::size_t eventCountHint(std::string_view text) {
+  static const std::boyer_moore_horspool_searcher kBegin(std::string_view("BEGIN:VEVENT").begin(),
+                                                         std::string_view("BEGIN:VEVENT").end());
+  std::size_t count = 0;
+  for (auto at = kBegin(text.begin(), text.end()).first; at != text.end(); at = kBegin(at + 1, text.end()).first)
+    ++count;
+  return count;
+}
+
 }  // namespace
 
 IcsReadResult readIcsText(std::string_view text, const time::Zone& local, const IcsProgress& progress) {
   // A byte-order mark is not text, as a UTF-8 decoder would drop it.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   IcsReadResult result;
+  result.events.reserve(eventCountHint(text));
   Reader reader(local, result);
   IcsLineReader lines(text);
   std::size_t nextReport = kProgressStep;
@@ -181,9 +200,9 @@ IcsReadResult readIcsText(std::string_view text, const time::Zone& local, const 
 nlohmann::json readResultJson(const IcsReadResult& result) {
   auto events = nlohmann::json::array();
   for (const auto& event : result.events) {
-    nlohmann::json item = {{"uid", event.uid}, {"title", event.title}, {"dueDate", time::toIso(event.dueDate)}};
+    nlohmann::json item = {{"uid", event.icsUid}, {"title", event.title}, {"dueDate", time::toIso(event.dueDate)}};
     if (event.endDate) item["endDate"] = time::toIso(*event.endDate);
-    if (event.location) item["location"] = *event.location;
+    if (event.classLocation) item["location"] = *event.classLocation;
     if (event.category) item["category"] = *event.category;
     events.push_back(std::move(item));
   }

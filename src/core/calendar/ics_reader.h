@@ -9,25 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/time/instant.h"
+#include "core/tasks/task_input.h"
 #include "core/time/zone.h"
 
 namespace morrowly::calendar {
 
-// One VEVENT as the import takes it.
-struct IcsEvent {
-  std::string uid;    // trimmed, never empty
-  std::string title;  // the SUMMARY, trimmed, never empty
-  time::Instant dueDate;
-  std::optional<time::Instant> endDate;  // only when later than dueDate
-  std::optional<std::string> location;
-  std::optional<std::string> category;  // the whole CATEGORIES value
-
-  bool operator==(const IcsEvent&) const = default;
-};
-
 struct IcsReadResult {
-  std::vector<IcsEvent> events;  // in file order
+  // In file order, as the task store takes them: uid and title trimmed and never empty,
+  // endDate only when later than dueDate, a LOCATION as the class location and the whole
+  // CATEGORIES value as the category; never a description.
+  std::vector<tasks::ImportedEvent> events;
   int skipped = 0;               // VEVENT blocks that gave no event
 };
 

@@ -1,5 +1,7 @@
 #include "core/tasks/task_edits.h"
 
+#include <utility>
+
 #include "core/blocks/record_fields.h"
 #include "core/tasks/task_tags.h"
 
@@ -12,6 +14,14 @@ std::optional<std::string> cleaned(const std::optional<std::string>& text) {
   auto trimmedText = blocks::trimmed(*text);
   if (trimmedText.empty()) return std::nullopt;
   return trimmedText;
+}
+
+// The same, keeping the text's own buffer when it is already clean (a calendar file's
+// events are), so a large import copies nothing.
+std::optional<std::string> cleaned(std::optional<std::string>&& text) {
+  if (!text || blocks::isBlank(*text)) return std::nullopt;
+  if (blocks::isValidUtf8(*text) && blocks::trimmedView(*text).size() == text->size()) return std::move(text);
+  return cleaned(std::as_const(text));
 }
 
 // The fields adding and editing fill alike from the input.
@@ -72,20 +82,18 @@ Task duplicateOf(const Task& original, std::string id, time::Instant now) {
   return copy;
 }
 
-Task importedTask(const ImportedEvent& event, std::string id, time::Instant now) {
-  Task task;
+void fillImportedTask(Task& task, ImportedEvent&& event, std::string id, time::Instant now) {
   task.id = std::move(id);
   task.kind = Kind::Ics;
-  task.title = blocks::trimmed(event.title);
+  task.title = cleaned(std::move(event.title)).value_or("");
   task.createdAt = task.updatedAt = now;
   task.dueDate = event.dueDate;
   task.endDate = event.endDate;
-  task.category = cleaned(event.category);
-  task.description = cleaned(event.description);
-  task.classLocation = cleaned(event.classLocation);
+  task.category = cleaned(std::move(event.category));
+  task.description = cleaned(std::move(event.description));
+  task.classLocation = cleaned(std::move(event.classLocation));
   task.metadata.location = task.classLocation;
-  task.icsUid = cleaned(event.icsUid);
-  return task;
+  task.icsUid = cleaned(std::move(event.icsUid));
 }
 
 }  // namespace morrowly::tasks

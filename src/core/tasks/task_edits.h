@@ -21,7 +21,8 @@ std::optional<Task> editedTask(const Task& task, const TaskInput& input, time::I
 // A fresh open copy without its calendar UID, series link or last completion.
 Task duplicateOf(const Task& task, std::string id, time::Instant now);
 
-// A read-only task for an event of a calendar file (its title already known non-blank).
-Task importedTask(const ImportedEvent& event, std::string id, time::Instant now);
+// Fills a blank task as the read-only task for an event of a calendar file (its title
+// already known non-blank), taking the event's texts over.
+void fillImportedTask(Task& task, ImportedEvent&& event, std::string id, time::Instant now);
 
 }  // namespace morrowly::tasks

@@ -41,6 +41,8 @@ struct ImportedEvent {
   std::optional<std::string> category;
   std::optional<std::string> description;
   std::optional<std::string> classLocation;
+
+  bool operator==(const ImportedEvent&) const = default;
 };
 
 // From a JSON object with the record's field names. Wrong types are refused with a

@@ -94,11 +94,13 @@ void TaskStore::replaceAt(std::size_t index, Task task, TaskChanges& changes) {
   changes.written.push_back(positions_[index]);
 }
 
-void TaskStore::append(Task task, TaskChanges& changes) {
+void TaskStore::append(Task task, TaskChanges& changes) { appendNew(changes) = std::move(task); }
+
+Task& TaskStore::appendNew(TaskChanges& changes) {
   const std::int64_t position = positions_.empty() ? kPositionGap : positions_.back() + kPositionGap;
-  tasks_.push_back(std::move(task));
   positions_.push_back(position);
   changes.written.push_back(position);
+  return tasks_.emplace_back();
 }
 
 void TaskStore::insertAfter(std::size_t index, Task task, TaskChanges& changes) {
@@ -246,24 +248,28 @@ void TaskStore::duplicateTask(std::string_view id) {
   commit(changes);
 }
 
-ImportCounts TaskStore::importIcsTasks(const std::vector<ImportedEvent>& events) {
-  std::unordered_set<std::string> seen;
+ImportCounts TaskStore::importIcsTasks(std::vector<ImportedEvent> events) {
+  // Views into the tasks' own uids: reserving first keeps every task where it is.
+  tasks_.reserve(tasks_.size() + events.size());
+  positions_.reserve(positions_.size() + events.size());
+  std::unordered_set<std::string_view> seen;
   seen.reserve(tasks_.size() + events.size());
   for (const auto& task : tasks_)
     if (task.icsUid) seen.insert(*task.icsUid);
   const auto now = services_.clock.now();
   ImportCounts counts;
   TaskChanges changes;
-  tasks_.reserve(tasks_.size() + events.size());
-  positions_.reserve(positions_.size() + events.size());
-  for (const auto& event : events) {
-    const auto uid = blocks::trimmed(event.icsUid);
-    if (blocks::isBlank(event.title) || (!uid.empty() && !seen.insert(uid).second)) {
+  changes.written.reserve(events.size());
+  for (auto& event : events) {
+    if (blocks::isBlank(event.title) || seen.contains(blocks::trimmedView(event.icsUid))) {
       ++counts.skipped;
       continue;
     }
     ++counts.imported;
-    append(importedTask(event, services_.ids.uuidV4(), now), changes);
+    // Made in its place in the list: a task is large, and a large import moves none.
+    Task& task = appendNew(changes);
+    fillImportedTask(task, std::move(event), services_.ids.uuidV4(), now);
+    if (task.icsUid) seen.insert(*task.icsUid);
   }
   commit(changes);
   return counts;

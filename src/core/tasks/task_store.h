@@ -52,7 +52,7 @@ class TaskStore {
   void toggleTask(std::string_view id);
   void removeTask(std::string_view id);
   void duplicateTask(std::string_view id);
-  ImportCounts importIcsTasks(const std::vector<ImportedEvent>& events);
+  ImportCounts importIcsTasks(std::vector<ImportedEvent> events);
   int removeAllIcsTasks();
 
   // For the sync alone.
@@ -75,6 +75,8 @@ class TaskStore {
   void editTask(std::string_view id, Edit edit);
   void replaceAt(std::size_t index, Task task, TaskChanges& changes);
   void append(Task task, TaskChanges& changes);
+  // A blank task at the end, to be filled in place.
+  Task& appendNew(TaskChanges& changes);
   void insertAfter(std::size_t index, Task task, TaskChanges& changes);
   void eraseAt(std::size_t index, TaskChanges& changes);
   void commit(const TaskChanges& changes);
