@@ -6,6 +6,7 @@
 //
 // events_per_second compares the readers (CPU time); peak_per_file_byte is the most memory
 // our read, or read and import, held at once (the file's text included) per byte of it.
+// The import's figure includes the tasks it leaves in the store.
 #include <malloc.h>
 
 #include <atomic>
@@ -123,7 +124,7 @@ void BM_MorrowlyRead(benchmark::State& state) {
     peakBytes = before;
     const auto result = morrowly::calendar::readIcsText(text, zone);
     events = result.events.size();
-    benchmark::DoNotOptimize(result.events.data());
+    benchmark::DoNotOptimize(result.events.front());
     peak = std::max(peak, peakBytes.load() - before);
   }
   state.counters["events"] = static_cast<double>(events);
@@ -150,9 +151,16 @@ void BM_MorrowlyReadAndImport(benchmark::State& state) {
     calendar::IntegrationsStore integrations(services);
     const std::size_t before = liveBytes.load();
     peakBytes = before;
+    // The app holds the file's text while its worker reads it and lets it go before the
+    // events are applied; the copy stands for that text and is not timed.
+    auto file = std::make_unique<std::string>(text);
     state.ResumeTiming();
 
-    calendar::applyIcsImport(calendar::readIcsText(text, zone), *tasks, integrations);
+    auto read = calendar::readIcsText(*file, zone);
+    state.PauseTiming();
+    file.reset();
+    state.ResumeTiming();
+    calendar::applyIcsImport(std::move(read), *tasks, integrations);
     imported = tasks->tasks().size();
 
     state.PauseTiming();
@@ -164,8 +172,7 @@ void BM_MorrowlyReadAndImport(benchmark::State& state) {
   }
   state.counters["events"] = static_cast<double>(imported);
   state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(imported), benchmark::Counter::kIsIterationInvariantRate);
-  // The file's text is held throughout, so it counts once beside what the import added.
-  state.counters["peak_per_file_byte"] = static_cast<double>(text.size() + peak) / static_cast<double>(text.size());
+  state.counters["peak_per_file_byte"] = static_cast<double>(peak) / static_cast<double>(text.size());
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 

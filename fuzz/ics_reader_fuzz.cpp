@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const time::Zone zone = time::Zone::named("America/New_York");
   const auto result = calendar::readIcsText(std::string_view(reinterpret_cast<const char*>(data), size), zone);
   for (const auto& event : result.events) {
-    check(!event.uid.empty() && !event.title.empty());
+    check(!event.icsUid.empty() && !event.title.empty());
     check(!event.endDate || *event.endDate > event.dueDate);
-    check(!event.location || !event.location->empty());
+    check(!event.classLocation || !event.classLocation->empty());
   }
   // Throws (and so aborts) on text that is not UTF-8.
   calendar::readResultJson(result).dump();

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "bridge/method_table.h"
 #include "core/tasks/task_accent.h"
 #include "core/tasks/task_kind.h"
@@ -79,10 +81,10 @@ void addTasksMethods(MethodTable& table) {
   setter("removeFromRemote", [](TaskStore& s, const Params& p) { s.removeFromRemote(p.string(0, "id")); });
 
   table.add("tasks.importIcsTasks", [](CallContext& c, const Params& p) {
-    std::vector<ImportedEvent> events;
+    std::deque<ImportedEvent> events;
     for (const auto& event : p.array(0, "imported events"))
       events.push_back(readOrFail(readImportedEvent(event), "imported event"));
-    const auto counts = c.app.tasks().importIcsTasks(events);
+    const auto counts = c.app.tasks().importIcsTasks(std::move(events));
     return json{{"imported", counts.imported}, {"skipped", counts.skipped}};
   });
   table.add("tasks.removeAllIcsTasks", [](CallContext& c, const Params&) { return json(c.app.tasks().removeAllIcsTasks()); });

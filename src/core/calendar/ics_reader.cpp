@@ -1,7 +1,5 @@
 #include "core/calendar/ics_reader.h"
 
-#include <functional>
-
 #include "core/calendar/ics_dates.h"
 #include "core/calendar/ics_lines.h"
 #include "core/calendar/ics_text.h"
@@ -164,24 +162,12 @@ class Reader {
   std::string timezoneId_, timezoneLocation_;
 };
 
-// About how many events the text holds, so that the list is made once at its size and
-// never moved whole while it grows. Lower-case names only make it grow as usual.
-std::size_t eventCountHint(std::string_view text) {
-  static const std::boyer_moore_horspool_searcher kBegin(std::string_view("BEGIN:VEVENT").begin(),
-                                                         std::string_view("BEGIN:VEVENT").end());
-  std::size_t count = 0;
-  for (auto at = kBegin(text.begin(), text.end()).first; at != text.end(); at = kBegin(at + 1, text.end()).first)
-    ++count;
-  return count;
-}
-
 }  // namespace
 
 IcsReadResult readIcsText(std::string_view text, const time::Zone& local, const IcsProgress& progress) {
   // A byte-order mark is not text, as a UTF-8 decoder would drop it.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   IcsReadResult result;
-  result.events.reserve(eventCountHint(text));
   Reader reader(local, result);
   IcsLineReader lines(text);
   std::size_t nextReport = kProgressStep;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,8 +18,9 @@ namespace morrowly::calendar {
 struct IcsReadResult {
   // In file order, as the task store takes them: uid and title trimmed and never empty,
   // endDate only when later than dueDate, a LOCATION as the class location and the whole
-  // CATEGORIES value as the category; never a description.
-  std::vector<tasks::ImportedEvent> events;
+  // CATEGORIES value as the category; never a description. A queue, so that the import
+  // can let each event go once its task is made.
+  std::deque<tasks::ImportedEvent> events;
   int skipped = 0;               // VEVENT blocks that gave no event
 };
 

@@ -248,7 +248,7 @@ void TaskStore::duplicateTask(std::string_view id) {
   commit(changes);
 }
 
-ImportCounts TaskStore::importIcsTasks(std::vector<ImportedEvent> events) {
+ImportCounts TaskStore::importIcsTasks(std::deque<ImportedEvent> events) {
   // Views into the tasks' own uids: reserving first keeps every task where it is.
   tasks_.reserve(tasks_.size() + events.size());
   positions_.reserve(positions_.size() + events.size());
@@ -260,7 +260,10 @@ ImportCounts TaskStore::importIcsTasks(std::vector<ImportedEvent> events) {
   ImportCounts counts;
   TaskChanges changes;
   changes.written.reserve(events.size());
-  for (auto& event : events) {
+  // Each event goes as soon as its task is made: a large file's events and its tasks are
+  // never all held at once.
+  for (; !events.empty(); events.pop_front()) {
+    auto& event = events.front();
     if (blocks::isBlank(event.title) || seen.contains(blocks::trimmedView(event.icsUid))) {
       ++counts.skipped;
       continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,7 +53,7 @@ class TaskStore {
   void toggleTask(std::string_view id);
   void removeTask(std::string_view id);
   void duplicateTask(std::string_view id);
-  ImportCounts importIcsTasks(std::vector<ImportedEvent> events);
+  ImportCounts importIcsTasks(std::deque<ImportedEvent> events);
   int removeAllIcsTasks();
 
   // For the sync alone.

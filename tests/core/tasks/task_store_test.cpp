@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 
 #include "core/state/settings_store.h"
@@ -255,7 +256,7 @@ TEST_F(TaskStoreTest, DuplicateFollowsItsOriginalAsAFreshOpenTask) {
 }
 
 TEST_F(TaskStoreTest, ImportSkipsBlankTitlesAndKnownUids) {
-  const std::vector<ImportedEvent> file = {
+  const std::deque<ImportedEvent> file = {
       {"A", "u1", local(3, 1, 9), local(3, 1, 10), " ", " About ", " Hall "},
       {"A again", "u1", local(3, 1, 9), {}, {}, {}, {}},
       {"  ", "u2", local(3, 1, 9), {}, {}, {}, {}},
