@@ -101,7 +101,6 @@ bool isValidUtf8(std::string_view text) {
   return true;
 }
 
-
 std::string trimmed(std::string_view text) {
   // Broken UTF-8 takes the long way, which mends it; good text is cut where it lies.
   if (!isValidUtf8(text)) return toUtf8(trim(icu::UnicodeString::fromUTF8(text)));

@@ -16,7 +16,7 @@
 namespace morrowly::calendar {
 
 struct IcsReadResult {
-  // In file order, as the task store takes them: uid and title trimmed and never empty,
+  // In file order, as the task store takes them: icsUid and title trimmed and never empty,
   // endDate only when later than dueDate, a LOCATION as the class location and the whole
   // CATEGORIES value as the category; never a description. A queue, so that the import
   // can let each event go once its task is made.

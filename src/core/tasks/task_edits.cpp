@@ -19,9 +19,10 @@ std::optional<std::string> cleaned(const std::optional<std::string>& text) {
 // The same, keeping the text's own buffer when it is already clean (a calendar file's
 // events are), so a large import copies nothing.
 std::optional<std::string> cleaned(std::optional<std::string>&& text) {
-  if (!text || blocks::isBlank(*text)) return std::nullopt;
-  if (blocks::isValidUtf8(*text) && blocks::trimmedView(*text).size() == text->size()) return std::move(text);
-  return cleaned(std::as_const(text));
+  const bool clean = text && blocks::isValidUtf8(*text) && blocks::trimmedView(*text).size() == text->size();
+  if (!clean) return cleaned(std::as_const(text));
+  if (text->empty()) return std::nullopt;
+  return std::move(text);
 }
 
 // The fields adding and editing fill alike from the input.
