@@ -30,20 +30,26 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
   return text;
 }
 
+// An idle source on the main context, never g_main_context_invoke: that runs the report right
+// here on the worker whenever the main thread does not hold the context at that moment.
 void postProgress(GMainContext* context, const std::function<void(std::size_t, std::size_t)>& progress, std::size_t read,
                   std::size_t total) {
   struct Report {
     std::function<void(std::size_t, std::size_t)> progress;
     std::size_t read, total;
   };
-  g_main_context_invoke_full(
-      context, G_PRIORITY_DEFAULT,
+  GSource* source = g_idle_source_new();
+  g_source_set_priority(source, G_PRIORITY_DEFAULT);
+  g_source_set_callback(
+      source,
       [](gpointer data) -> gboolean {
         const auto* report = static_cast<Report*>(data);
         report->progress(report->read, report->total);
         return G_SOURCE_REMOVE;
       },
       new Report{progress, read, total}, [](gpointer data) { delete static_cast<Report*>(data); });
+  g_source_attach(source, context);
+  g_source_unref(source);
 }
 
 void readOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
