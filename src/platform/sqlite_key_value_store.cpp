@@ -37,8 +37,10 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) {
     return;
   }
   sqlite3_busy_timeout(db, 5000);
-  // WAL with a full sync at every commit: a write is on disk when setItem returns.
-  const bool ready = exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error_) &&
+  // WAL with a full sync at every commit: a write is on disk when setItem returns. Pages of
+  // 8 KiB (set on a new file only) write a large import faster than 4 KiB ones and still keep
+  // a single edit's write small.
+  const bool ready = exec(db, "PRAGMA page_size=8192; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error_) &&
                      exec(db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
                           error_) &&
                      sqlite3_prepare_v3(db, "SELECT value FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,

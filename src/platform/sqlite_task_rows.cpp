@@ -68,7 +68,7 @@ class RowBinder {
     sqlite3_bind_text(stmt_, i, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
   }
   void text(int i, const std::string& value) { text(i, std::string_view(value)); }
-  void text(int i, const std::optional<std::string>& value) {
+  void text(int i, const tasks::OptionalText& value) {
     if (value) text(i, *value);
     else sqlite3_bind_null(stmt_, i);
   }

@@ -49,7 +49,7 @@ json focusedTaskJson(const tasks::Task& task, const HomeContext& context) {
   if (texts.status) status = *texts.status == DueStatus::Overdue ? "overdue" : "dueToday";
   return {{"id", task.id},
           {"title", task.title},
-          {"description", nullable(task.description)},
+          {"description", task.description},
           {"done", task.done},
           {"priorityChip", texts.priorityChip},
           {"dueChip", texts.dueChip},

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/tasks/optional_text.h"
 #include "core/tasks/recurrence.h"
 #include "core/time/instant.h"
 
@@ -19,8 +20,8 @@ enum class Priority { Low, Medium, High };
 
 // Where a class takes place and its grade; each trimmed and non-empty when set.
 struct ClassFacts {
-  std::optional<std::string> location;
-  std::optional<std::string> grade;
+  OptionalText location;
+  OptionalText grade;
 
   bool empty() const { return !location && !grade; }
   bool operator==(const ClassFacts&) const = default;
@@ -40,18 +41,18 @@ struct Task {
   std::optional<time::Instant> endDate;
   std::optional<Priority> priority;
   bool critical = false;  // stored only when true
-  std::optional<std::string> block;
-  std::optional<std::string> category;
-  std::optional<std::string> description;
-  std::optional<std::string> notes;
+  OptionalText block;
+  OptionalText category;
+  OptionalText description;
+  OptionalText notes;
   std::vector<std::string> tags;  // stored only when not empty
   ClassFacts metadata;            // stored as metadata.class only when not empty
-  std::optional<std::string> classLocation;
-  std::optional<std::string> classGrade;
+  OptionalText classLocation;
+  OptionalText classGrade;
   std::optional<RecurrenceRule> recurrence;
   std::optional<time::Instant> lastCompletedAt;
-  std::optional<std::string> recurringSourceId;
-  std::optional<std::string> icsUid;
+  OptionalText recurringSourceId;
+  OptionalText icsUid;
   // Members this program does not know (such as the legacy `type`), kept as stored; null
   // while there are none, so that a task costs no allocation for them.
   nlohmann::json extra;

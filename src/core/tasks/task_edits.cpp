@@ -9,18 +9,23 @@ namespace morrowly::tasks {
 
 namespace {
 
-std::optional<std::string> cleaned(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  auto trimmedText = blocks::trimmed(*text);
+OptionalText cleaned(std::string_view text) {
+  auto trimmedText = blocks::trimmed(text);
   if (trimmedText.empty()) return std::nullopt;
   return trimmedText;
 }
 
-// The same, keeping the text's own buffer when it is already clean (a calendar file's
-// events are), so a large import copies nothing.
-std::optional<std::string> cleaned(std::optional<std::string>&& text) {
-  const bool clean = text && blocks::isValidUtf8(*text) && blocks::trimmedView(*text).size() == text->size();
-  if (!clean) return cleaned(std::as_const(text));
+OptionalText cleaned(const std::optional<std::string>& text) { return text ? cleaned(std::string_view(*text)) : std::nullopt; }
+OptionalText cleaned(const OptionalText& text) { return text ? cleaned(std::string_view(*text)) : std::nullopt; }
+
+// A calendar file's texts are nearly always clean already: those are kept as they are, so a
+// large import copies nothing.
+bool alreadyClean(const std::string& text) {
+  return blocks::isValidUtf8(text) && blocks::trimmedView(text).size() == text.size();
+}
+
+OptionalText cleaned(OptionalText&& text) {
+  if (!text || !alreadyClean(*text)) return cleaned(std::as_const(text));
   if (text->empty()) return std::nullopt;
   return std::move(text);
 }
@@ -86,7 +91,7 @@ Task duplicateOf(const Task& original, std::string id, time::Instant now) {
 void fillImportedTask(Task& task, ImportedEvent&& event, std::string id, time::Instant now) {
   task.id = std::move(id);
   task.kind = Kind::Ics;
-  task.title = cleaned(std::move(event.title)).value_or("");
+  task.title = alreadyClean(event.title) ? std::move(event.title) : blocks::trimmed(event.title);
   task.createdAt = task.updatedAt = now;
   task.dueDate = event.dueDate;
   task.endDate = event.endDate;
@@ -94,7 +99,7 @@ void fillImportedTask(Task& task, ImportedEvent&& event, std::string id, time::I
   task.description = cleaned(std::move(event.description));
   task.classLocation = cleaned(std::move(event.classLocation));
   task.metadata.location = task.classLocation;
-  task.icsUid = cleaned(std::move(event.icsUid));
+  task.icsUid = cleaned(OptionalText(std::move(event.icsUid)));
 }
 
 }  // namespace morrowly::tasks

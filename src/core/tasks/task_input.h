@@ -38,9 +38,9 @@ struct ImportedEvent {
   std::string icsUid;
   time::Instant dueDate;
   std::optional<time::Instant> endDate;
-  std::optional<std::string> category;
-  std::optional<std::string> description;
-  std::optional<std::string> classLocation;
+  OptionalText category;
+  OptionalText description;
+  OptionalText classLocation;
 
   bool operator==(const ImportedEvent&) const = default;
 };

@@ -13,9 +13,8 @@ namespace {
 
 std::string nameKey(std::string_view name) { return blocks::foldName(blocks::trimmed(name)); }
 
-bool namedIn(const std::optional<std::string>& name, const std::vector<std::string>& selected) {
-  if (!name) return false;
-  const std::string key = nameKey(*name);
+bool namedIn(std::string_view name, const std::vector<std::string>& selected) {
+  const std::string key = nameKey(name);
   return std::any_of(selected.begin(), selected.end(), [&](const std::string& s) { return nameKey(s) == key; });
 }
 
@@ -65,8 +64,8 @@ bool isTaskShown(const Task& task, const TaskListFilters& filters, time::Instant
   if (history ? !isInHistory(task, now, zone) : isDoneInPast(task, now, zone)) return false;
   const std::string needle = blocks::foldName(blocks::trimmed(filters.searchText));
   if (!needle.empty() && !matchesSearch(task, needle)) return false;
-  if (!filters.blockFilter.empty() && !namedIn(task.block, filters.blockFilter)) return false;
-  if (!filters.categoryFilter.empty() && !namedIn(task.category, filters.categoryFilter)) return false;
+  if (!filters.blockFilter.empty() && !(task.block && namedIn(*task.block, filters.blockFilter))) return false;
+  if (!filters.categoryFilter.empty() && !(task.category && namedIn(*task.category, filters.categoryFilter))) return false;
   if (!history && filters.dueTodayOnly && !isToday(task.dueDate, now, zone)) return false;
   if (filters.statusFilter == StatusFilter::Unfinished && task.done) return false;
   if (filters.statusFilter == StatusFilter::Completed && !task.done) return false;

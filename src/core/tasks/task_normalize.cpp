@@ -167,7 +167,7 @@ Task normalizeStoredTask(const json& stored, LoadNotes* notes) {
   task.critical = critical.is_boolean() && critical.get<bool>();
   if (!critical.is_boolean()) note.unreadable("critical", "is not true or false and was left out");
 
-  const auto asIs = [&](const char* field, std::optional<std::string>& target) {
+  const auto asIs = [&](const char* field, OptionalText& target) {
     target = textOf(member(in, field));
     if (!target) note.unreadable(field, "is not text and was left out");
   };

@@ -33,7 +33,7 @@ std::optional<std::size_t> representativeIndex(const std::vector<Task>& tasks) {
 }  // namespace
 
 std::optional<std::string> seriesIdOf(const Task& task) {
-  if (task.recurringSourceId) return task.recurringSourceId;
+  if (task.recurringSourceId) return *task.recurringSourceId;
   if (task.recurrence) return task.id;
   return std::nullopt;
 }
