@@ -27,7 +27,7 @@ std::optional<time::Instant> instant(const json& row, const char* column) {
   return text ? time::parseIsoInstant(*text) : std::nullopt;
 }
 
-json recurrenceColumn(const std::optional<tasks::RecurrenceRule>& rule) {
+json recurrenceColumn(const tasks::CompactOptional<tasks::RecurrenceRule>& rule) {
   if (!rule) return nullptr;
   const json stored = tasks::toStoredJson(*rule);
   return {{"frequency", stored["frequency"]},

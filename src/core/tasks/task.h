@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/tasks/optional_text.h"
+#include "core/tasks/compact_optional.h"
 #include "core/tasks/recurrence.h"
 #include "core/time/instant.h"
 
@@ -31,16 +31,17 @@ struct ClassFacts {
 // interpreted in the local zone only where a day or a time of day is meant.
 struct Task {
   std::string id;
-  Kind kind = Kind::Task;
   std::string title;
+  // The small members side by side, so that the record has no padding between them.
+  Kind kind = Kind::Task;
+  std::optional<Priority> priority;
   bool done = false;
+  bool critical = false;  // stored only when true
   time::Instant createdAt;
   time::Instant updatedAt;
   std::vector<std::string> childrenTasks;
   std::optional<time::Instant> dueDate;
   std::optional<time::Instant> endDate;
-  std::optional<Priority> priority;
-  bool critical = false;  // stored only when true
   OptionalText block;
   OptionalText category;
   OptionalText description;
@@ -49,7 +50,7 @@ struct Task {
   ClassFacts metadata;            // stored as metadata.class only when not empty
   OptionalText classLocation;
   OptionalText classGrade;
-  std::optional<RecurrenceRule> recurrence;
+  CompactOptional<RecurrenceRule> recurrence;
   std::optional<time::Instant> lastCompletedAt;
   OptionalText recurringSourceId;
   OptionalText icsUid;

@@ -1,8 +1,11 @@
 #include "core/tasks/task_store.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "core/blocks/record_fields.h"
 #include "core/tasks/task_completion.h"
@@ -248,31 +251,65 @@ void TaskStore::duplicateTask(std::string_view id) {
   commit(changes);
 }
 
+namespace {
+
+// Which events to skip: a blank title, or a UID the store already holds or an earlier event
+// of the file carries. UIDs are grouped by sorting their hashes, which costs far less than a
+// hash set's node for each or comparing the texts themselves.
+std::vector<bool> skippedEvents(const std::vector<Task>& tasks, const std::deque<ImportedEvent>& events) {
+  struct Uid {
+    std::size_t hash;
+    std::size_t order;  // 0 for the store's own, else 1 + the event's index
+    std::string_view text;
+  };
+  std::vector<Uid> uids;
+  uids.reserve(tasks.size() + events.size());
+  const auto add = [&uids](std::string_view text, std::size_t order) {
+    uids.push_back({std::hash<std::string_view>{}(text), order, text});
+  };
+  for (const auto& task : tasks)
+    if (task.icsUid) add(*task.icsUid, 0);
+  std::vector<bool> skipped(events.size());
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    skipped[i] = blocks::isBlank(events[i].title);
+    if (const auto uid = blocks::trimmedView(events[i].icsUid); !skipped[i] && !uid.empty()) add(uid, i + 1);
+  }
+  std::sort(uids.begin(), uids.end(),
+            [](const Uid& a, const Uid& b) { return a.hash != b.hash ? a.hash < b.hash : a.order < b.order; });
+  // Within a run of equal hashes (nearly always a run of one), an entry whose text an earlier
+  // one shares is a repeat. The store may hold a UID twice already; only events are skipped.
+  for (std::size_t k = 1, run = 0; k < uids.size(); ++k) {
+    if (uids[k].hash != uids[k - 1].hash) {
+      run = k;
+      continue;
+    }
+    const auto earlier = std::span(uids).subspan(run, k - run);
+    const auto same = [&](const Uid& uid) { return uid.text == uids[k].text; };
+    if (uids[k].order > 0 && std::any_of(earlier.begin(), earlier.end(), same)) skipped[uids[k].order - 1] = true;
+  }
+  return skipped;
+}
+
+}  // namespace
+
 ImportCounts TaskStore::importIcsTasks(std::deque<ImportedEvent> events) {
-  // Views into the tasks' own uids: reserving first keeps every task where it is.
+  const auto skipped = skippedEvents(tasks_, events);
   tasks_.reserve(tasks_.size() + events.size());
   positions_.reserve(positions_.size() + events.size());
-  std::unordered_set<std::string_view> seen;
-  seen.reserve(tasks_.size() + events.size());
-  for (const auto& task : tasks_)
-    if (task.icsUid) seen.insert(*task.icsUid);
   const auto now = services_.clock.now();
   ImportCounts counts;
   TaskChanges changes;
   changes.written.reserve(events.size());
   // Each event goes as soon as its task is made: a large file's events and its tasks are
   // never all held at once.
-  for (; !events.empty(); events.pop_front()) {
-    auto& event = events.front();
-    if (blocks::isBlank(event.title) || seen.contains(blocks::trimmedView(event.icsUid))) {
+  for (std::size_t i = 0; !events.empty(); events.pop_front(), ++i) {
+    if (skipped[i]) {
       ++counts.skipped;
       continue;
     }
     ++counts.imported;
     // Made in its place in the list: a task is large, and a large import moves none.
-    Task& task = appendNew(changes);
-    fillImportedTask(task, std::move(event), services_.ids.uuidV4(), now);
-    if (task.icsUid) seen.insert(*task.icsUid);
+    fillImportedTask(appendNew(changes), std::move(events.front()), services_.ids.uuidV4(), now);
   }
   commit(changes);
   return counts;

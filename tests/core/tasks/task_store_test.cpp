@@ -280,6 +280,35 @@ TEST_F(TaskStoreTest, ImportSkipsBlankTitlesAndKnownUids) {
   EXPECT_EQ(store().revision(), revision);
 }
 
+TEST_F(TaskStoreTest, ImportKeepsTheFirstHolderOfEachUid) {
+  // Storage may already hold a UID twice (two machines imported the same file).
+  Task held;
+  held.kind = Kind::Ics;
+  held.title = "Held";
+  held.icsUid = "dup";
+  for (const char* id : {"h1", "h2"}) {
+    held.id = id;
+    store().upsertFromRemote(held);
+  }
+  const std::deque<ImportedEvent> file = {
+      {"Known", "dup", local(3, 1, 9), {}, {}, {}, {}},
+      {" ", "u3", local(3, 1, 9), {}, {}, {}, {}},  // a blank title claims no UID
+      {"First", " u3 ", local(3, 1, 9), {}, {}, {}, {}},
+      {"Second", "u3", local(3, 1, 9), {}, {}, {}, {}},
+      {"No UID", "", local(3, 1, 9), {}, {}, {}, {}},
+      {"No UID either", " ", local(3, 1, 9), {}, {}, {}, {}},
+  };
+  const auto counts = store().importIcsTasks(file);
+  EXPECT_EQ(counts.imported, 3);
+  EXPECT_EQ(counts.skipped, 3);
+  const auto& tasks = store().tasks();
+  ASSERT_EQ(tasks.size(), 5u);
+  EXPECT_EQ(tasks[2].title, "First");
+  EXPECT_EQ(tasks[2].icsUid, "u3");
+  EXPECT_EQ(tasks[3].title, "No UID");
+  EXPECT_EQ(tasks[4].title, "No UID either");
+}
+
 TEST_F(TaskStoreTest, RemoteCopiesReplaceInPlaceWithoutNewStamps) {
   const std::string id = add({{"title", "Local"}}).id;
   add({{"title", "Other"}});
