@@ -15,7 +15,10 @@ OptionalText cleaned(std::string_view text) {
   return trimmedText;
 }
 
-OptionalText cleaned(const std::optional<std::string>& text) { return text ? cleaned(std::string_view(*text)) : std::nullopt; }
+OptionalText cleaned(const std::optional<std::string>& text) {
+  return text ? cleaned(std::string_view(*text)) : std::nullopt;
+}
+
 OptionalText cleaned(const OptionalText& text) { return text ? cleaned(std::string_view(*text)) : std::nullopt; }
 
 // A calendar file's texts are nearly always clean already: those are kept as they are, so a

@@ -18,10 +18,14 @@ bool namedIn(std::string_view name, const std::vector<std::string>& selected) {
   return std::any_of(selected.begin(), selected.end(), [&](const std::string& s) { return nameKey(s) == key; });
 }
 
+bool namedIn(const OptionalText& name, const std::vector<std::string>& selected) {
+  return name && namedIn(std::string_view(*name), selected);
+}
+
 std::vector<std::string> stillOffered(const std::vector<std::string>& selected, const std::vector<std::string>& choices) {
   std::vector<std::string> kept;
   for (const auto& name : selected)
-    if (namedIn(name, choices)) kept.push_back(name);
+    if (namedIn(std::string_view(name), choices)) kept.push_back(name);
   return kept;
 }
 
@@ -64,8 +68,8 @@ bool isTaskShown(const Task& task, const TaskListFilters& filters, time::Instant
   if (history ? !isInHistory(task, now, zone) : isDoneInPast(task, now, zone)) return false;
   const std::string needle = blocks::foldName(blocks::trimmed(filters.searchText));
   if (!needle.empty() && !matchesSearch(task, needle)) return false;
-  if (!filters.blockFilter.empty() && !(task.block && namedIn(*task.block, filters.blockFilter))) return false;
-  if (!filters.categoryFilter.empty() && !(task.category && namedIn(*task.category, filters.categoryFilter))) return false;
+  if (!filters.blockFilter.empty() && !namedIn(task.block, filters.blockFilter)) return false;
+  if (!filters.categoryFilter.empty() && !namedIn(task.category, filters.categoryFilter)) return false;
   if (!history && filters.dueTodayOnly && !isToday(task.dueDate, now, zone)) return false;
   if (filters.statusFilter == StatusFilter::Unfinished && task.done) return false;
   if (filters.statusFilter == StatusFilter::Completed && !task.done) return false;
