@@ -26,6 +26,10 @@
 #include "platform/local_storage.h"
 #include "support/fakes.h"
 
+// This file replaces operator new and delete with malloc and free; GCC, seeing the free
+// inlined where the standard library deletes a node, takes it for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 
 // Live and peak bytes of everything allocated through operator new.

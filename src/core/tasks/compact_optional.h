@@ -54,8 +54,6 @@ class CompactOptional {
     value_ = std::make_unique<T>(std::forward<Args>(args)...);
     return *value_;
   }
-  // A copy, for the few callers that keep a std::optional of their own.
-  explicit operator std::optional<T>() const { return value_ ? std::optional<T>(*value_) : std::nullopt; }
 
   friend bool operator==(const CompactOptional& a, const CompactOptional& b) {
     return a.value_ && b.value_ ? *a.value_ == *b.value_ : a.value_ == b.value_;

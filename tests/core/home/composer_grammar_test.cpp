@@ -103,7 +103,7 @@ TEST_F(ComposerGrammarTest, ReadsEachLineAloneAndAmongOtherWords) {
     const bool before = row.embed == Embed::Both;
     const std::string line = (before ? "Lead " : "") + std::string(row.line) + " trail";
     std::string title = before ? "Lead" : "";
-    for (const std::string part : {std::string(row.title), std::string("trail")})
+    for (const std::string& part : {std::string(row.title), std::string("trail")})
       if (!part.empty()) title += (title.empty() ? "" : " ") + part;
     SCOPED_TRACE(line);
     const ParsedLine embedded = parse(line);
