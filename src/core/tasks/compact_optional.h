@@ -40,20 +40,11 @@ class CompactOptional {
   T& operator*() { return *value_; }
   const T* operator->() const { return value_.get(); }
   T* operator->() { return value_.get(); }
-  const T& value() const {
-    if (!value_) throw std::bad_optional_access();
-    return *value_;
-  }
   template <class U>
   T value_or(U&& fallback) const {
     return value_ ? *value_ : static_cast<T>(std::forward<U>(fallback));
   }
   void reset() { value_.reset(); }
-  template <class... Args>
-  T& emplace(Args&&... args) {
-    value_ = std::make_unique<T>(std::forward<Args>(args)...);
-    return *value_;
-  }
 
   friend bool operator==(const CompactOptional& a, const CompactOptional& b) {
     return a.value_ && b.value_ ? *a.value_ == *b.value_ : a.value_ == b.value_;
