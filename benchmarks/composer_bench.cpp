@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/home/composer_grammar.h"
+#include "core/composer/composer_grammar.h"
 #include "core/time/instant.h"
 
 namespace {
@@ -15,7 +15,7 @@ using namespace morrowly;
 struct World {
   time::Zone zone = time::Zone::named("America/New_York");
   time::UserLocale locale = time::UserLocale::named("en_US");
-  home::ComposerEnv env{*time::parseIsoInstant("2025-03-04T15:00:00.000Z"), zone, locale};
+  composer::ComposerEnv env{*time::parseIsoInstant("2025-03-04T15:00:00.000Z"), zone, locale};
 };
 
 World& world() {
@@ -38,7 +38,7 @@ const std::vector<std::string> kTypicalLines = {
 
 void BM_TypicalLine(benchmark::State& state) {
   const auto& line = kTypicalLines[static_cast<std::size_t>(state.range(0))];
-  for (auto _ : state) benchmark::DoNotOptimize(home::parseComposerLine(line, world().env));
+  for (auto _ : state) benchmark::DoNotOptimize(composer::parseComposerLine(line, world().env));
   state.SetLabel(line);
 }
 BENCHMARK(BM_TypicalLine)->DenseRange(0, static_cast<int>(kTypicalLines.size()) - 1);
@@ -65,7 +65,7 @@ const std::vector<std::pair<std::string, std::string>> kLongLines = {
 
 void BM_LongLine(benchmark::State& state) {
   const auto& [name, line] = kLongLines[static_cast<std::size_t>(state.range(0))];
-  for (auto _ : state) benchmark::DoNotOptimize(home::parseComposerLine(line, world().env));
+  for (auto _ : state) benchmark::DoNotOptimize(composer::parseComposerLine(line, world().env));
   state.SetLabel(name);
 }
 BENCHMARK(BM_LongLine)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);

@@ -52,7 +52,7 @@ struct Folder {
     platform::LocalStorage storage(file());
     storage.keyValues().setItem(tasks::kTasksKey, seedDocument());
     fakes::FakeServices fake;
-    Services services{storage.keyValues(), fake.clock, fake.scheduler, fake.console, fake.events, fake.ids};
+    Services services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console, fake.events, fake.ids};
     state::SettingsStore settings(services, false);
     tasks::TaskStore store(services, settings, storage.taskRows());
     store.setLastPulledAt("2025-01-01T00:00:00.000Z");  // the first change moves the document into rows
@@ -79,7 +79,7 @@ class Samples {
 struct Run {
   explicit Run(const std::filesystem::path& file, bool rows = true)
       : storage(file),
-        services{storage.keyValues(), fake.clock, fake.scheduler, fake.console, fake.events, fake.ids},
+        services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console, fake.events, fake.ids},
         settings(services, false),
         document(services),
         store(services, settings, rows ? storage.taskRows() : static_cast<tasks::TaskRowStore&>(document)) {}

@@ -1,6 +1,6 @@
 #include "bridge/composer_env.h"
 #include "bridge/method_table.h"
-#include "core/blocks/block_names.h"
+#include "core/tasks/block_names.h"
 #include "core/blocks/block_list.h"
 #include "core/blocks/current_block.h"
 #include "core/blocks/minute_of_day.h"

@@ -3,7 +3,7 @@
 #include "core/blocks/category_colors.h"
 #include "core/blocks/category_icons.h"
 #include "core/blocks/category_list.h"
-#include "core/blocks/category_names.h"
+#include "core/tasks/category_names.h"
 #include "core/blocks/category_slug.h"
 #include "core/blocks/category_style.h"
 

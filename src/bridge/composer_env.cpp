@@ -12,6 +12,6 @@ const time::UserLocale& userLocale() {
   return locale;
 }
 
-home::ComposerEnv composerEnv(App& app) { return {app.services().clock.now(), localZone(), userLocale()}; }
+composer::ComposerEnv composerEnv(App& app) { return {app.services().clock.now(), localZone(), userLocale()}; }
 
 }  // namespace morrowly::bridge

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/app/app.h"
-#include "core/home/composer_when.h"
+#include "core/composer/composer_when.h"
 
 namespace morrowly::bridge {
 
@@ -11,6 +11,6 @@ const time::Zone& localZone();
 const time::UserLocale& userLocale();
 
 // Now, in the local zone, in the user's locale.
-home::ComposerEnv composerEnv(App& app);
+composer::ComposerEnv composerEnv(App& app);
 
 }  // namespace morrowly::bridge

@@ -2,16 +2,16 @@
 
 #include "bridge/composer_env.h"
 #include "bridge/method_table.h"
-#include "core/home/composer_category.h"
-#include "core/home/composer_submit.h"
-#include "core/home/composer_text.h"
-#include "core/home/composer_view.h"
+#include "core/blocks/category_token.h"
+#include "core/composer/composer_submit.h"
+#include "core/composer/composer_text.h"
+#include "core/composer/composer_view.h"
 
 namespace morrowly::bridge {
 namespace {
 
 using nlohmann::json;
-using namespace morrowly::home;
+using namespace morrowly::composer;
 
 ComposerEnv composerEnv(CallContext& c) { return bridge::composerEnv(c.app); }
 
@@ -107,14 +107,14 @@ void addComposerMethods(MethodTable& table) {
   });
   table.add("composer.readCategoryToken", [](CallContext&, const Params& p) {
     const std::string text = p.string(0, "text");
-    const CategoryToken t = readCategoryToken(text);
+    const blocks::CategoryToken t = blocks::readCategoryToken(text);
     if (!t.complete) return json{{"complete", false}, {"fragment", t.text}};
     return json{{"complete", true}, {"value", t.text}, {"remaining", text.substr(t.length)}};
   });
   table.add("composer.cleanCategoryText",
-            [](CallContext&, const Params& p) { return json(cleanCategoryText(p.string(0, "text"))); });
+            [](CallContext&, const Params& p) { return json(blocks::cleanCategoryText(p.string(0, "text"))); });
   table.add("composer.categoryToken", [](CallContext&, const Params& p) {
-    const auto token = categoryToken(p.string(0, "name"));
+    const auto token = blocks::categoryToken(p.string(0, "name"));
     return token ? json(*token) : json();
   });
   table.add("composer.applyCategory", [](CallContext&, const Params& p) {

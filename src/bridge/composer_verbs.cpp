@@ -2,7 +2,7 @@
 
 #include "bridge/composer_env.h"
 
-#include "core/home/composer_submit.h"
+#include "core/composer/composer_submit.h"
 #include "core/tasks/date_format.h"
 #include "core/tasks/today_lists.h"
 
@@ -13,10 +13,10 @@ VerbOutput add(App& app, const std::vector<std::string>& verb) {
   if (verb.size() < 2) return {2, "", "morrowly: usage: morrowly add \"LINE\"\n"};
   std::string line;
   for (std::size_t i = 1; i < verb.size(); ++i) line += (i > 1 ? " " : "") + verb[i];
-  const home::ComposerEnv env = composerEnv(app);
-  home::ComposerStores stores{app.tasks(), app.taskFocus(), app.pomodoro(), app.settings()};
-  const auto outcome = home::submitComposerLine(line, home::ComposerMode::Task, env.today(), stores, env);
-  if (outcome.message.tone == home::Tone::Error) return {1, "", "morrowly: " + outcome.message.text + "\n"};
+  const composer::ComposerEnv env = composerEnv(app);
+  composer::ComposerStores stores{app.tasks(), app.taskFocus(), app.pomodoro(), app.settings()};
+  const auto outcome = composer::submitComposerLine(line, composer::ComposerMode::Task, env.today(), stores, env);
+  if (outcome.message.tone == composer::Tone::Error) return {1, "", "morrowly: " + outcome.message.text + "\n"};
   return {0, outcome.message.text + "\n", ""};
 }
 

@@ -10,7 +10,7 @@
 
 #include "bridge/params.h"
 #include "core/app/app.h"
-#include "core/app/result.h"
+#include "core/base/result.h"
 
 namespace morrowly::bridge {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "bridge/method_table.h"
-#include "core/home/pomodoro_store.h"
+#include "core/pomodoro/pomodoro_store.h"
 
 namespace morrowly::bridge {
 
@@ -10,10 +10,10 @@ void addPomodoroMethods(MethodTable& table) {
   const auto operation = [&table](std::string name, auto apply) {
     table.add("pomodoro." + name, [apply](CallContext& c, const Params& p) {
       apply(c.app.pomodoro(), p);
-      return home::toJson(c.app.pomodoro().state());
+      return pomodoro::toJson(c.app.pomodoro().state());
     });
   };
-  table.add("pomodoro.getState", [](CallContext& c, const Params&) { return home::toJson(c.app.pomodoro().state()); });
+  table.add("pomodoro.getState", [](CallContext& c, const Params&) { return pomodoro::toJson(c.app.pomodoro().state()); });
   operation("start", [](auto& t, const Params&) { t.start(); });
   operation("pause", [](auto& t, const Params&) { t.pause(); });
   operation("reset", [](auto& t, const Params&) { t.reset(); });
@@ -28,7 +28,7 @@ void addPomodoroMethods(MethodTable& table) {
   operation("setDockExpanded", [](auto& t, const Params& p) { t.setDockExpanded(p.boolean(0, "expanded")); });
   operation("toggleDockExpanded", [](auto& t, const Params&) { t.toggleDockExpanded(); });
   table.add("pomodoro.timeText", [](CallContext&, const Params& p) {
-    return home::timeText(static_cast<int>(std::clamp(p.number(0, "seconds"), 0.0, 86'400.0)));
+    return pomodoro::timeText(static_cast<int>(std::clamp(p.number(0, "seconds"), 0.0, 86'400.0)));
   });
 }
 

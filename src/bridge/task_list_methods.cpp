@@ -2,9 +2,9 @@
 #include "bridge/composer_env.h"
 #include "bridge/method_table.h"
 #include "bridge/task_list_wire.h"
-#include "core/blocks/block_names.h"
+#include "core/tasks/block_names.h"
 #include "core/blocks/category_list.h"
-#include "core/blocks/category_names.h"
+#include "core/tasks/category_names.h"
 #include "core/blocks/record_fields.h"
 #include "core/tasks/category_overview.h"
 #include "core/tasks/profile_stats.h"
@@ -12,6 +12,7 @@
 #include "core/tasks/task_list_order.h"
 #include "core/tasks/task_list_route.h"
 #include "core/tasks/task_sort_options.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::bridge {
 namespace {
@@ -74,7 +75,7 @@ json statsJson(const ProfileStats& s) {
 
 // A blank name would name no category: refused rather than reported as deleted.
 std::string categoryName(const Params& p) {
-  auto name = blocks::normalizeNameText(p.string(0, "name"));
+  auto name = text::normalizeNameText(p.string(0, "name"));
   if (!name) throw BadParams("argument 1 (name) must not be blank");
   return std::move(*name);
 }
@@ -104,8 +105,8 @@ void addListRules(MethodTable& table) {
   table.add("taskList.sections", [](CallContext& c, const Params& p) {
     const auto shown = tasksAt(p, 0);
     const GroupBy groupBy = wire::groupBy(p.any(1), at(1, "group by"));
-    const auto names = groupBy == GroupBy::Block ? blocks::taskBlockNames(shown, userLocale())
-                                                 : blocks::categoryNameChoices(c.app.settings(), shown, userLocale());
+    const auto names = groupBy == GroupBy::Block ? tasks::taskBlockNames(shown, userLocale())
+                                                 : tasks::categoryNameChoices(c.app.settings(), shown, userLocale());
     json out = json::array();
     for (const auto& section : taskSections(shown, groupBy, names, wire::taskSort(p.any(2), at(2, "taskSort")),
                                             wire::groupSort(p.any(3), at(3, "groupSort")), userLocale()))
@@ -130,7 +131,7 @@ void addCategoryOverview(MethodTable& table) {
   });
   table.add("taskList.deleteCategoryPrompt", [](CallContext& c, const Params& p) {
     const std::string name = categoryName(p);
-    const int count = blocks::countCategoryTasks(listCandidates(c.app.tasks().tasks()), name);
+    const int count = tasks::countCategoryTasks(listCandidates(c.app.tasks().tasks()), name);
     return statusJson(deleteCategoryPrompt(name, count));
   });
   table.add("taskList.deleteCategory", [](CallContext& c, const Params& p) {

@@ -8,7 +8,7 @@ namespace morrowly::platform {
 
 CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<time::Instant> start,
                          EventSink& events, Appearance appearance)
-    : clock_(start) {
+    : health_(events), clock_(start) {
   local_ = std::make_unique<LocalStorage>(databaseFile(dataFolder));
   KeyValueStore* storage = &local_->keyValues();
   tasks::TaskRowStore* taskRows = &local_->taskRows();
@@ -19,7 +19,7 @@ CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<
     storage = memoryStorage_.get();
     taskRows = nullptr;
   }
-  app_ = std::make_unique<App>(Services{*storage, clock_, scheduler_, console_, events, ids_}, appearance, taskRows);
+  app_ = std::make_unique<App>(Services{*storage, health_, clock_, scheduler_, console_, events, ids_}, appearance, taskRows);
 
   const sync::BackendConfig backend = backendConfigFromBuild();
   http_ = std::make_unique<CurlHttpClient>(pending_);

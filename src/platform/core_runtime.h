@@ -33,6 +33,7 @@ class CoreRuntime {
 
  private:
   StderrConsole console_;
+  StorageHealth health_;
   std::unique_ptr<LocalStorage> local_;
   std::unique_ptr<KeyValueStore> memoryStorage_;
   SystemClock clock_;

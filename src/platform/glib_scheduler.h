@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 
 namespace morrowly::platform {
 

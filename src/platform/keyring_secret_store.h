@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 #include "platform/file_secret_store.h"
 
 namespace morrowly::platform {

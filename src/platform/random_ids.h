@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 
 namespace morrowly::platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 
 namespace morrowly::platform {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 
 namespace morrowly::shell {
 

@@ -3,7 +3,7 @@
 #include <webkit2/webkit2.h>
 
 #include "bridge/method_table.h"
-#include "core/app/services.h"
+#include "core/base/services.h"
 #include "shell/trace.h"
 
 namespace morrowly::shell {

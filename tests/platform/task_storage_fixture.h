@@ -34,7 +34,7 @@ class TempDatabase {
 struct TaskStorageRun {
   explicit TaskStorageRun(const std::filesystem::path& file, fakes::FakeServices& fake)
       : storage(file),
-        services{storage.keyValues(), fake.clock, fake.scheduler, fake.console, fake.events, fake.ids},
+        services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console, fake.events, fake.ids},
         settings(services, false) {
     EXPECT_TRUE(storage.available()) << storage.error();
   }

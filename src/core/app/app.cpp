@@ -18,8 +18,8 @@ App::App(Services services, Appearance appearance, tasks::TaskRowStore* taskRows
   taskFocus_ = std::make_unique<tasks::TaskFocusStore>(services_.events);
   calendarIntegrations_ = std::make_unique<calendar::IntegrationsStore>(services_);
   currentBlock_ = std::make_unique<blocks::CurrentBlockClock>(services_, *settings_, time::Zone::local());
-  pomodoro_ = std::make_unique<home::PomodoroStore>(services_, time::Zone::local());
-  linkedTask_ = std::make_unique<home::LinkedTaskFollower>(*pomodoro_, *tasks_, *taskFocus_);
+  pomodoro_ = std::make_unique<pomodoro::PomodoroStore>(services_, time::Zone::local());
+  linkedTask_ = std::make_unique<pomodoro::LinkedTaskFollower>(*pomodoro_, *tasks_, *taskFocus_);
 }
 
 App::~App() = default;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 #include "core/calendar/integrations_store.h"
 #include "core/blocks/current_block.h"
-#include "core/home/linked_task.h"
-#include "core/home/pomodoro_store.h"
+#include "core/pomodoro/linked_task.h"
+#include "core/pomodoro/pomodoro_store.h"
 #include "core/state/settings_store.h"
 #include "core/tasks/task_focus.h"
 #include "core/tasks/task_rows.h"
@@ -44,7 +44,7 @@ class App {
   sync::Accounts* accounts() { return accounts_.get(); }
   calendar::IntegrationsStore& calendarIntegrations() { return *calendarIntegrations_; }
   blocks::CurrentBlockClock& currentBlock() { return *currentBlock_; }
-  home::PomodoroStore& pomodoro() { return *pomodoro_; }
+  pomodoro::PomodoroStore& pomodoro() { return *pomodoro_; }
 
  private:
   Services services_;
@@ -55,8 +55,8 @@ class App {
   std::unique_ptr<tasks::TaskFocusStore> taskFocus_;
   std::unique_ptr<calendar::IntegrationsStore> calendarIntegrations_;
   std::unique_ptr<blocks::CurrentBlockClock> currentBlock_;
-  std::unique_ptr<home::PomodoroStore> pomodoro_;
-  std::unique_ptr<home::LinkedTaskFollower> linkedTask_;
+  std::unique_ptr<pomodoro::PomodoroStore> pomodoro_;
+  std::unique_ptr<pomodoro::LinkedTaskFollower> linkedTask_;
   // Last, so it goes first: it calls into the stores above.
   std::unique_ptr<sync::Accounts> accounts_;
 };

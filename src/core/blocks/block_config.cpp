@@ -3,6 +3,7 @@
 #include "core/blocks/minute_of_day.h"
 #include "core/blocks/record_fields.h"
 #include "core/blocks/record_list.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::blocks {
 
@@ -26,7 +27,7 @@ std::optional<BlockConfig> normalizeBlockConfig(const json& value) {
   BlockConfig block{std::move(*name), *start, *end, normalizeHexColor(member("color")), normalizeIcon(member("icon")), {}};
   const json css = member("customCss");
   // Free style text is kept byte for byte; only a blank one is dropped.
-  if (css.is_string() && !isBlank(css.get<std::string>())) block.customCss = css.get<std::string>();
+  if (css.is_string() && !text::isBlank(css.get<std::string>())) block.customCss = css.get<std::string>();
   return block;
 }
 

@@ -9,6 +9,7 @@
 #include <unicode/unistr.h>
 
 #include "core/blocks/record_fields.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::blocks {
 
@@ -35,7 +36,7 @@ std::string colorText(Rgb color) {
 }
 
 std::string derivedCategoryColor(std::string_view name) {
-  const auto folded = icu::UnicodeString::fromUTF8(foldName(normalizeNameText(name).value_or("category")));
+  const auto folded = icu::UnicodeString::fromUTF8(text::foldName(text::normalizeNameText(name).value_or("category")));
   std::uint32_t hash = 0;
   for (int32_t i = 0; i < folded.length(); ++i) hash = hash * 31u + folded.charAt(i);
   const double hue = hash % 360;

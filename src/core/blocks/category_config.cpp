@@ -2,6 +2,7 @@
 
 #include "core/blocks/record_fields.h"
 #include "core/blocks/record_list.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::blocks {
 
@@ -29,7 +30,7 @@ std::vector<CategoryConfig> normalizeCategoryConfigs(const json& values) {
 bool sameCategory(const json& a, const json& b) {
   const auto first = normalizeBlockName(a);
   const auto second = normalizeBlockName(b);
-  return first && second && foldName(*first) == foldName(*second);
+  return first && second && text::foldName(*first) == text::foldName(*second);
 }
 
 }  // namespace morrowly::blocks

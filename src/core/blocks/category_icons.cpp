@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/blocks/record_fields.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::blocks {
 
@@ -14,12 +15,12 @@ const IconEntry* findIcon(std::string_view id) {
 }
 
 std::vector<IconEntry> searchIcons(std::string_view query) {
-  const auto needle = foldName(trimmed(query));
+  const auto needle = text::foldName(text::trimmed(query));
   std::vector<IconEntry> matches;
   for (const auto& entry : kIconTable) {
     std::string haystack = std::string(entry.label) + " " + std::string(entry.id);
     for (auto word : entry.words) haystack += " " + std::string(word);
-    if (foldName(haystack).find(needle) != std::string::npos) matches.push_back(entry);
+    if (text::foldName(haystack).find(needle) != std::string::npos) matches.push_back(entry);
   }
   return matches;
 }

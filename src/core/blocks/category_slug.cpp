@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/blocks/record_fields.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::blocks {
 
@@ -37,7 +38,7 @@ bool isUtf8(const std::string& bytes) {
 std::string categorySlug(std::string_view name) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
-  for (const unsigned char c : trimmed(name)) {
+  for (const unsigned char c : text::trimmed(name)) {
     if (keptAsIs(c)) {
       out += static_cast<char>(c);
     } else {
@@ -63,7 +64,7 @@ std::optional<std::string> parseCategorySlug(std::string_view slug) {
     i += 2;
   }
   if (!isUtf8(bytes)) return std::nullopt;
-  auto name = trimmed(bytes);
+  auto name = text::trimmed(bytes);
   if (name.empty()) return std::nullopt;
   return name;
 }

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 #include "core/state/settings_store.h"
 #include "core/time/zone.h"
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/blocks/record_fields.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::blocks {
 
@@ -10,8 +11,8 @@ std::vector<std::string> nameChoices(const std::vector<std::string>& names, cons
   std::vector<std::string> kept;
   std::set<std::string> seen;
   for (const auto& name : names) {
-    auto normalized = normalizeNameText(name);
-    if (normalized && seen.insert(foldName(*normalized)).second) kept.push_back(std::move(*normalized));
+    auto normalized = text::normalizeNameText(name);
+    if (normalized && seen.insert(text::foldName(*normalized)).second) kept.push_back(std::move(*normalized));
   }
   locale.sortNames(kept);
   return kept;

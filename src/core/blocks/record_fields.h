@@ -13,21 +13,6 @@ namespace morrowly::blocks {
 
 // Trimmed, every inner run of Unicode white space collapsed to one blank; never empty.
 std::optional<std::string> normalizeBlockName(const nlohmann::json& value);
-// The same rule for text already in hand.
-std::optional<std::string> normalizeNameText(std::string_view text);
-
-// The text without Unicode white space at either end; broken UTF-8 comes back mended.
-std::string trimmed(std::string_view text);
-// The same cut as a view into the text; a broken sequence counts as not white space.
-std::string_view trimmedView(std::string_view text);
-
-bool isValidUtf8(std::string_view text);
-
-// True when the text holds nothing but Unicode white space.
-bool isBlank(std::string_view text);
-
-// The locale-independent Unicode default lower-casing names are compared by.
-std::string foldName(std::string_view name);
 
 // "#" and six hexadecimal digits after trimming, lower-cased.
 std::optional<std::string> normalizeHexColor(const nlohmann::json& value);

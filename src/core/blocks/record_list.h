@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/blocks/record_fields.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::blocks {
 
@@ -23,7 +24,7 @@ auto normalizeRecordList(const nlohmann::json& loose, Normalize normalize) {
   std::set<std::string> seen;
   for (const auto& element : loose) {
     auto record = normalize(element);
-    if (record && seen.insert(foldName(record->name)).second) kept.push_back(std::move(*record));
+    if (record && seen.insert(text::foldName(record->name)).second) kept.push_back(std::move(*record));
   }
   return kept;
 }
@@ -31,8 +32,8 @@ auto normalizeRecordList(const nlohmann::json& loose, Normalize normalize) {
 // Removes every record of the name, whatever its case.
 template <class Record>
 void eraseByName(std::vector<Record>& records, const std::string& name) {
-  const auto folded = foldName(name);
-  std::erase_if(records, [&](const Record& r) { return foldName(r.name) == folded; });
+  const auto folded = text::foldName(name);
+  std::erase_if(records, [&](const Record& r) { return text::foldName(r.name) == folded; });
 }
 
 // A saved record replaces the one of its name and moves to the end of the list.
@@ -44,9 +45,9 @@ void replaceByName(std::vector<Record>& records, Record record) {
 
 template <class Record>
 std::optional<Record> findByName(std::vector<Record> records, const std::string& name) {
-  const auto folded = foldName(name);
+  const auto folded = text::foldName(name);
   for (auto& record : records) {
-    if (foldName(record.name) == folded) return std::move(record);
+    if (text::foldName(record.name) == folded) return std::move(record);
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <unicode/unistr.h>
 
 #include "core/blocks/record_fields.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::calendar {
 
@@ -28,12 +29,12 @@ std::string unescapeText(std::string_view value) {
 
 std::string cleanText(std::string_view value) {
   std::string text = unescapeText(value);
-  if (!blocks::isValidUtf8(text)) {
+  if (!text::isValidUtf8(text)) {
     std::string repaired;
     icu::UnicodeString::fromUTF8(text).toUTF8String(repaired);
     text = std::move(repaired);
   }
-  const std::string_view kept = blocks::trimmedView(text);
+  const std::string_view kept = text::trimmedView(text);
   if (kept.size() == text.size()) return text;
   return std::string(kept);
 }

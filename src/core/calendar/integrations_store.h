@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 #include "core/state/store_document.h"
 
 namespace morrowly::calendar {

@@ -3,29 +3,29 @@
 namespace morrowly::home {
 namespace {
 
-std::string phaseTitle(Phase phase) {
+std::string phaseTitle(pomodoro::Phase phase) {
   switch (phase) {
-    case Phase::ShortBreak: return "Break";
-    case Phase::LongBreak: return "Long break";
-    case Phase::Focus: break;
+    case pomodoro::Phase::ShortBreak: return "Break";
+    case pomodoro::Phase::LongBreak: return "Long break";
+    case pomodoro::Phase::Focus: break;
   }
   return "Focus";
 }
 
 }  // namespace
 
-TimerSwitch timerSwitch(const PomodoroState& timer) {
-  return {timeText(timer.secondsLeft), timer.panelOpen ? "Hide" : "Focus",
+TimerSwitch timerSwitch(const pomodoro::PomodoroState& timer) {
+  return {pomodoro::timeText(timer.secondsLeft), timer.panelOpen ? "Hide" : "Focus",
           timer.panelOpen ? "Hide focus timer" : "Show focus timer", timer.panelOpen || timer.isRunning};
 }
 
-TimerPanel timerPanel(const PomodoroState& timer, std::optional<std::string> openFocusedTitle) {
+TimerPanel timerPanel(const pomodoro::PomodoroState& timer, std::optional<std::string> openFocusedTitle) {
   TimerPanel panel;
-  panel.time = timeText(timer.secondsLeft);
+  panel.time = pomodoro::timeText(timer.secondsLeft);
   panel.phaseLine = phaseTitle(timer.phase);
   if (timer.completedFocusSessions > 0) panel.phaseLine += " · " + std::to_string(timer.completedFocusSessions) + " today";
   panel.taskTitle = std::move(openFocusedTitle);
-  panel.progress = phaseProgress(timer) * 100;
+  panel.progress = pomodoro::phaseProgress(timer) * 100;
   panel.startPause = timer.isRunning ? "Pause" : "Start";
   return panel;
 }

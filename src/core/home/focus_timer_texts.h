@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/home/pomodoro_state.h"
+#include "core/pomodoro/pomodoro_state.h"
 
 namespace morrowly::home {
 
@@ -14,7 +14,7 @@ struct TimerSwitch {
   std::string label;  // "Show focus timer" / "Hide focus timer"
   bool highlighted = false;
 };
-TimerSwitch timerSwitch(const PomodoroState& timer);
+TimerSwitch timerSwitch(const pomodoro::PomodoroState& timer);
 
 // The panel laid over the card while it is open.
 struct TimerPanel {
@@ -25,6 +25,6 @@ struct TimerPanel {
   std::string startPause; // "Start" or "Pause"
 };
 // `openFocusedTitle`: the title of the focused task when it is not done.
-TimerPanel timerPanel(const PomodoroState& timer, std::optional<std::string> openFocusedTitle);
+TimerPanel timerPanel(const pomodoro::PomodoroState& timer, std::optional<std::string> openFocusedTitle);
 
 }  // namespace morrowly::home

@@ -7,7 +7,7 @@
 #include "core/home/focused_task.h"
 #include "core/home/focused_task_texts.h"
 #include "core/home/home_texts.h"
-#include "core/home/view_json.h"
+#include "core/base/loose_json.h"
 
 namespace morrowly::home {
 namespace {
@@ -77,7 +77,7 @@ json focusCardJson(const HomeContext& context, const std::vector<tasks::Task>& l
           {"empty", std::move(empty)}};
 }
 
-json focusTimerJson(const PomodoroState& timer, const tasks::Task* focused) {
+json focusTimerJson(const pomodoro::PomodoroState& timer, const tasks::Task* focused) {
   const TimerSwitch pill = timerSwitch(timer);
   json out = {{"switch", {{"time", pill.time}, {"word", pill.word}, {"label", pill.label}, {"highlighted", pill.highlighted}}},
               {"panel", nullptr}};
@@ -86,7 +86,7 @@ json focusTimerJson(const PomodoroState& timer, const tasks::Task* focused) {
       timerPanel(timer, focused && !focused->done ? std::optional(focused->title) : std::nullopt);
   out["panel"] = {{"eyebrow", "Pomodoro"},
                   {"time", panel.time},
-                  {"phase", phaseName(timer.phase)},
+                  {"phase", pomodoro::phaseName(timer.phase)},
                   {"phaseLine", panel.phaseLine},
                   {"taskTitle", nullable(panel.taskTitle)},
                   {"progress", panel.progress},
@@ -98,7 +98,7 @@ json focusTimerJson(const PomodoroState& timer, const tasks::Task* focused) {
 
 }  // namespace
 
-json homeView(const HomeContext& context, const std::optional<std::string>& focusedTaskId, const PomodoroState& timer) {
+json homeView(const HomeContext& context, const std::optional<std::string>& focusedTaskId, const pomodoro::PomodoroState& timer) {
   const auto record = context.currentBlock ? blocks::lookupBlock(context.settings, *context.currentBlock) : std::nullopt;
   const auto list = homeBlockTasks(context);
   const tasks::Task* focused = taskInList(list, focusedTaskId);

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/home/home_context.h"
-#include "core/home/pomodoro_state.h"
+#include "core/pomodoro/pomodoro_state.h"
 
 namespace morrowly::home {
 
@@ -14,6 +14,6 @@ namespace morrowly::home {
 //  {mode, heading, timeRange, focusModeSwitch: [...], criticalReminder, focusCard, focusTimer, date}
 // `focusedTaskId` is the focus after the card's choice has been applied.
 nlohmann::json homeView(const HomeContext& context, const std::optional<std::string>& focusedTaskId,
-                        const PomodoroState& timer);
+                        const pomodoro::PomodoroState& timer);
 
 }  // namespace morrowly::home

@@ -4,7 +4,7 @@
 
 #include "core/blocks/category_list.h"
 #include "core/home/focus_cards.h"
-#include "core/home/view_json.h"
+#include "core/base/loose_json.h"
 #include "core/tasks/date_format.h"
 #include "core/tasks/today_lists.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 #include "core/state/store_document.h"
 
 namespace morrowly::state {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 
 namespace morrowly::state {
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/result.h"
-#include "core/app/services.h"
+#include "core/base/result.h"
+#include "core/base/services.h"
 #include "core/sync/backend_config.h"
 #include "core/sync/http_client.h"
 #include "core/sync/secret_store.h"

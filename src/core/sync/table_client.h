@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/result.h"
+#include "core/base/result.h"
 #include "core/sync/backend_client.h"
 
 namespace morrowly::sync {

@@ -2,12 +2,13 @@
 
 #include "core/blocks/category_colors.h"
 #include "core/blocks/category_list.h"
-#include "core/blocks/category_names.h"
+#include "core/tasks/category_names.h"
 #include "core/blocks/category_slug.h"
 #include "core/blocks/record_fields.h"
-#include "core/home/composer_category.h"
+#include "core/blocks/category_token.h"
 #include "core/tasks/task_list_filters.h"
 #include "core/tasks/task_list_texts.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 namespace {
@@ -20,9 +21,9 @@ CategoryOverview categoryOverview(const state::SettingsStore& settings, const st
                                   const time::UserLocale& locale) {
   const std::vector<Task> own = listCandidates(tasks);
   CategoryOverview overview;
-  for (auto& name : blocks::categoryNameChoices(settings, own, locale)) {
+  for (auto& name : tasks::categoryNameChoices(settings, own, locale)) {
     CategoryOverviewRow row;
-    row.taskCount = blocks::countCategoryTasks(own, name);
+    row.taskCount = tasks::countCategoryTasks(own, name);
     row.configured = blocks::findCategory(settings, name).has_value();
     row.countText = taskCountText(static_cast<std::size_t>(row.taskCount)) + (row.configured ? "" : " · default style");
     row.slug = blocks::categorySlug(name);
@@ -35,12 +36,12 @@ CategoryOverview categoryOverview(const state::SettingsStore& settings, const st
 }
 
 AddCategoryOutcome addCategoryFromOverview(state::SettingsStore& settings, std::string_view typed) {
-  const auto name = blocks::normalizeNameText(typed);
+  const auto name = text::normalizeNameText(typed);
   if (!name) return {{"Enter a category name.", "error"}, std::nullopt};
   if (!blocks::findCategory(settings, *name))
     blocks::upsertCategory(settings, {{"name", *name}, {"color", blocks::derivedCategoryColor(*name)}});
   // A name of quote marks alone has no token that reads back; the bare form is the best hint.
-  const std::string token = home::categoryToken(*name).value_or("@@" + *name);
+  const std::string token = blocks::categoryToken(*name).value_or("@@" + *name);
   return {{"Category " + inQuotes(*name) + " ready. Assign it to tasks with " + token + " or the task form.", "success"},
           "/tasks/categories/" + blocks::categorySlug(*name)};
 }

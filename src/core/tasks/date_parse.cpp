@@ -6,6 +6,7 @@
 
 #include "core/blocks/record_fields.h"
 #include "core/time/iso_text.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 namespace {
@@ -22,9 +23,9 @@ struct Fields {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::optional<bool> readMarker(std::string_view rest, const time::UserLocale& locale) {
-  const std::string folded = blocks::foldName(rest);
-  if (folded == blocks::foldName(locale.amMarker())) return false;
-  if (folded == blocks::foldName(locale.pmMarker())) return true;
+  const std::string folded = text::foldName(rest);
+  if (folded == text::foldName(locale.amMarker())) return false;
+  if (folded == text::foldName(locale.pmMarker())) return true;
   return std::nullopt;
 }
 
@@ -151,7 +152,7 @@ std::optional<TimeOfDay> parseTimeOfDay(std::string_view text, const time::UserL
 
 std::optional<time::Instant> parseDateTime(std::string_view input, time::Instant now, const time::Zone& zone,
                                            const time::UserLocale& locale) {
-  const std::string text = blocks::trimmed(input);
+  const std::string text = text::trimmed(input);
   if (text.empty()) return std::nullopt;
   if (auto iso = time::parseIso8601(text, time::localDateOf(now, zone), zone, time::Choose::Earliest)) return iso;
   if (const auto f = matchFirst({"M/d/yyyy, h:mm a", "M/d/yyyy, h:mma", "M/d/yyyy h:mm a", "M/d/yyyy h:mma",

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/blocks/record_fields.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 
@@ -13,7 +14,7 @@ ProfileStats profileStats(const std::vector<Task>& tasks) {
     ++stats.totalTasks;
     if (task.done) ++stats.completedTasks;
     if (task.category) {
-      std::string name = blocks::trimmed(*task.category);
+      std::string name = text::trimmed(*task.category);
       if (!name.empty()) categories.insert(std::move(name));
     }
   }

@@ -4,13 +4,14 @@
 
 #include "core/blocks/record_fields.h"
 #include "core/tasks/task_tags.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 
 namespace {
 
 OptionalText cleaned(std::string_view text) {
-  auto trimmedText = blocks::trimmed(text);
+  auto trimmedText = text::trimmed(text);
   if (trimmedText.empty()) return std::nullopt;
   return trimmedText;
 }
@@ -24,7 +25,7 @@ OptionalText cleaned(const OptionalText& text) { return text ? cleaned(std::stri
 // A calendar file's texts are nearly always clean already: those are kept as they are, so a
 // large import copies nothing.
 bool alreadyClean(const std::string& text) {
-  return blocks::isValidUtf8(text) && blocks::trimmedView(text).size() == text.size();
+  return text::isValidUtf8(text) && text::trimmedView(text).size() == text.size();
 }
 
 OptionalText cleaned(OptionalText&& text) {
@@ -55,7 +56,7 @@ void applyCommonFields(Task& task, const TaskInput& input) {
 
 std::optional<Task> newTask(const TaskInput& input, IdGenerator& ids, time::Instant now) {
   Task task;
-  task.title = blocks::trimmed(input.title);
+  task.title = text::trimmed(input.title);
   if (task.title.empty()) return std::nullopt;
   task.id = ids.uuidV4();
   task.kind = input.kind.value_or(Kind::Task);
@@ -69,7 +70,7 @@ std::optional<Task> newTask(const TaskInput& input, IdGenerator& ids, time::Inst
 
 std::optional<Task> editedTask(const Task& original, const TaskInput& input, time::Instant now) {
   Task task = original;
-  task.title = blocks::trimmed(input.title);
+  task.title = text::trimmed(input.title);
   if (task.title.empty()) return std::nullopt;
   task.dueDate = input.dueDate;
   task.endDate = input.dueDate && input.endDate && *input.endDate >= *input.dueDate ? input.endDate : std::nullopt;
@@ -94,7 +95,7 @@ Task duplicateOf(const Task& original, std::string id, time::Instant now) {
 void fillImportedTask(Task& task, ImportedEvent&& event, std::string id, time::Instant now) {
   task.id = std::move(id);
   task.kind = Kind::Ics;
-  task.title = alreadyClean(event.title) ? std::move(event.title) : blocks::trimmed(event.title);
+  task.title = alreadyClean(event.title) ? std::move(event.title) : text::trimmed(event.title);
   task.createdAt = task.updatedAt = now;
   task.dueDate = event.dueDate;
   task.endDate = event.endDate;

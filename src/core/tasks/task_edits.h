@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 #include "core/tasks/task.h"
 #include "core/tasks/task_input.h"
 

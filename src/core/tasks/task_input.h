@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/result.h"
+#include "core/base/result.h"
 #include "core/tasks/task.h"
 
 namespace morrowly::tasks {

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/blocks/block_names.h"
-#include "core/blocks/category_names.h"
+#include "core/tasks/block_names.h"
+#include "core/tasks/category_names.h"
 #include "core/blocks/record_fields.h"
 #include "core/tasks/day_tests.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 namespace {
 
-std::string nameKey(std::string_view name) { return blocks::foldName(blocks::trimmed(name)); }
+std::string nameKey(std::string_view name) { return text::foldName(text::trimmed(name)); }
 
 bool namedIn(std::string_view name, const std::vector<std::string>& selected) {
   const std::string key = nameKey(name);
@@ -30,7 +31,7 @@ std::vector<std::string> stillOffered(const std::vector<std::string>& selected, 
 }
 
 bool contains(std::string_view text, std::string_view foldedNeedle) {
-  return blocks::foldName(text).find(foldedNeedle) != std::string::npos;
+  return text::foldName(text).find(foldedNeedle) != std::string::npos;
 }
 
 bool matchesSearch(const Task& task, std::string_view foldedNeedle) {
@@ -50,7 +51,7 @@ std::vector<Task> listCandidates(const std::vector<Task>& tasks) {
 
 TaskListChoices taskListChoices(const state::SettingsStore& settings, const std::vector<Task>& candidates,
                                 const time::UserLocale& locale) {
-  return {blocks::taskBlockNames(candidates, locale), blocks::categoryNameChoices(settings, candidates, locale)};
+  return {tasks::taskBlockNames(candidates, locale), tasks::categoryNameChoices(settings, candidates, locale)};
 }
 
 TaskListFilters keepAvailableChoices(TaskListFilters filters, const TaskListChoices& choices) {
@@ -66,7 +67,7 @@ bool isInHistory(const Task& task, time::Instant now, const time::Zone& zone) {
 bool isTaskShown(const Task& task, const TaskListFilters& filters, time::Instant now, const time::Zone& zone) {
   const bool history = filters.statusFilter == StatusFilter::History;
   if (history ? !isInHistory(task, now, zone) : isDoneInPast(task, now, zone)) return false;
-  const std::string needle = blocks::foldName(blocks::trimmed(filters.searchText));
+  const std::string needle = text::foldName(text::trimmed(filters.searchText));
   if (!needle.empty() && !matchesSearch(task, needle)) return false;
   if (!filters.blockFilter.empty() && !namedIn(task.block, filters.blockFilter)) return false;
   if (!filters.categoryFilter.empty() && !namedIn(task.category, filters.categoryFilter)) return false;

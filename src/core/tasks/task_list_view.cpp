@@ -1,7 +1,7 @@
 #include "core/tasks/task_list_view.h"
 
-#include "core/blocks/block_names.h"
-#include "core/blocks/category_names.h"
+#include "core/tasks/block_names.h"
+#include "core/tasks/category_names.h"
 #include "core/tasks/date_format.h"
 #include "core/tasks/task_list_texts.h"
 #include "core/tasks/task_sections.h"
@@ -20,8 +20,8 @@ std::vector<TaskListSectionView> flatSection(const std::vector<Task>& shown, con
 std::vector<TaskListSectionView> groupedSections(const std::vector<Task>& shown, const TaskListState& state,
                                                  const state::SettingsStore& settings, const time::UserLocale& locale) {
   const GroupBy groupBy = state.viewMode == ViewMode::Block ? GroupBy::Block : GroupBy::Category;
-  const auto names = groupBy == GroupBy::Block ? blocks::taskBlockNames(shown, locale)
-                                               : blocks::categoryNameChoices(settings, shown, locale);
+  const auto names = groupBy == GroupBy::Block ? tasks::taskBlockNames(shown, locale)
+                                               : tasks::categoryNameChoices(settings, shown, locale);
   std::vector<TaskListSectionView> out;
   for (auto& section : taskSections(shown, groupBy, names, state.taskSort, state.groupSort, locale)) {
     std::string count = entriesCountText(section.entries);

@@ -8,6 +8,7 @@
 #include "core/time/iso_text.h"
 #include "core/tasks/task_kind.h"
 #include "core/tasks/task_tags.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 
@@ -36,7 +37,7 @@ std::optional<std::string> textOf(const json& value) {
 
 std::optional<std::string> trimmedText(const json& value) {
   if (!value.is_string()) return std::nullopt;
-  auto text = blocks::trimmed(value.get_ref<const std::string&>());
+  auto text = text::trimmed(value.get_ref<const std::string&>());
   if (text.empty()) return std::nullopt;
   return text;
 }
@@ -90,7 +91,7 @@ void readBlock(const json& stored, Task& task, const Noter& note) {
   const json& context = member(stored, "context");
   if (block.is_string()) {
     task.block = blocks::normalizeBlockName(block);
-    if (context.is_string() && !blocks::isBlank(context.get_ref<const std::string&>()))
+    if (context.is_string() && !text::isBlank(context.get_ref<const std::string&>()))
       note("context", "is superseded by block and was left out");
     return;
   }
@@ -160,7 +161,7 @@ Task normalizeStoredTask(const json& stored, LoadNotes* notes) {
 
   if (const json& priority = member(in, "priority"); priority.is_string()) {
     task.priority = priorityFromName(priority.get_ref<const std::string&>());
-    if (!task.priority) task.priority = priorityFromName(blocks::foldName(blocks::trimmed(priority.get<std::string>())));
+    if (!task.priority) task.priority = priorityFromName(text::foldName(text::trimmed(priority.get<std::string>())));
   }
   if (!task.priority) note.unreadable("priority", "is not low, medium or high and was left out");
   const json& critical = member(in, "critical");
@@ -216,7 +217,7 @@ std::vector<Task> normalizeStoredTasks(const json& stored, const json& legacyCat
       if (!entry.is_object()) continue;
       const json& id = member(entry, "id");
       const json& name = member(entry, "name");
-      if (id.is_string() && name.is_string()) categoryNames.emplace(id.get<std::string>(), blocks::trimmed(name.get<std::string>()));
+      if (id.is_string() && name.is_string()) categoryNames.emplace(id.get<std::string>(), text::trimmed(name.get<std::string>()));
     }
   }
   std::vector<Task> tasks;

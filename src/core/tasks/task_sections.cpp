@@ -6,13 +6,14 @@
 #include <map>
 
 #include "core/blocks/record_fields.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 namespace {
 
 constexpr std::size_t kNotListed = std::numeric_limits<std::size_t>::max();
 
-std::string nameKey(std::string_view name) { return blocks::foldName(blocks::trimmed(name)); }
+std::string nameKey(std::string_view name) { return text::foldName(text::trimmed(name)); }
 
 std::size_t positionIn(const std::vector<std::string>& names, const std::string& label) {
   const std::string key = nameKey(label);
@@ -66,8 +67,8 @@ std::vector<TaskSection> taskSections(const std::vector<Task>& shown, GroupBy gr
   std::map<std::string, std::size_t> indexByKey;  // "" is the unassigned section
   for (const Task& task : shown) {
     const auto& name = groupBy == GroupBy::Block ? task.block : task.category;
-    const std::string label = name ? blocks::trimmed(*name) : std::string();
-    const std::string key = blocks::foldName(label);
+    const std::string label = name ? text::trimmed(*name) : std::string();
+    const std::string key = text::foldName(label);
     auto [it, added] = indexByKey.try_emplace(key, sections.size());
     if (added) {
       const bool unassigned = key.empty();

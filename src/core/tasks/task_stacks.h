@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/result.h"
+#include "core/base/result.h"
 #include "core/tasks/task.h"
 #include "core/tasks/task_list_state.h"
 #include "core/time/user_locale.h"

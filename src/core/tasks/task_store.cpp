@@ -13,6 +13,7 @@
 #include "core/tasks/task_edits.h"
 #include "core/tasks/task_normalize.h"
 #include "core/tasks/task_tags.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 
@@ -181,7 +182,7 @@ void TaskStore::setTaskSchedule(std::string_view id, std::optional<time::Instant
 void TaskStore::setTaskCategory(std::string_view id, const std::optional<std::string>& category) {
   // Trimmed like every category the store writes, so blanks never become a category.
   editTask(id, [&](Task& task) {
-    const auto name = blocks::trimmed(category.value_or(""));
+    const auto name = text::trimmed(category.value_or(""));
     task.category = name.empty() ? std::nullopt : std::optional(name);
   });
 }
@@ -197,12 +198,12 @@ void TaskStore::setTaskTags(std::string_view id, const std::optional<std::vector
 }
 
 void TaskStore::removeCategoryFromAllTasks(std::string_view name) {
-  const auto key = blocks::foldName(blocks::trimmed(name));
+  const auto key = text::foldName(text::trimmed(name));
   if (key.empty()) return;
   const auto now = services_.clock.now();
   TaskChanges changes;
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
-    if (!tasks_[i].category || blocks::foldName(blocks::trimmed(*tasks_[i].category)) != key) continue;
+    if (!tasks_[i].category || text::foldName(text::trimmed(*tasks_[i].category)) != key) continue;
     Task task = tasks_[i];
     task.category.reset();
     task.updatedAt = now;
@@ -271,8 +272,8 @@ std::vector<bool> skippedEvents(const std::vector<Task>& tasks, const std::deque
     if (task.icsUid) add(*task.icsUid, 0);
   std::vector<bool> skipped(events.size());
   for (std::size_t i = 0; i < events.size(); ++i) {
-    skipped[i] = blocks::isBlank(events[i].title);
-    if (const auto uid = blocks::trimmedView(events[i].icsUid); !skipped[i] && !uid.empty()) add(uid, i + 1);
+    skipped[i] = text::isBlank(events[i].title);
+    if (const auto uid = text::trimmedView(events[i].icsUid); !skipped[i] && !uid.empty()) add(uid, i + 1);
   }
   std::sort(uids.begin(), uids.end(),
             [](const Uid& a, const Uid& b) { return a.hash != b.hash ? a.hash < b.hash : a.order < b.order; });

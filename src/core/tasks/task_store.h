@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 #include "core/state/settings_store.h"
 #include "core/state/store_document.h"
 #include "core/tasks/task.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/blocks/record_fields.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 
@@ -12,8 +13,8 @@ std::optional<std::vector<std::string>> normalizeTags(const nlohmann::json& valu
   std::set<std::string> seen;
   for (const auto& element : value) {
     if (!element.is_string()) continue;
-    auto tag = blocks::trimmed(element.get_ref<const std::string&>());
-    if (tag.empty() || !seen.insert(blocks::foldName(tag)).second) continue;
+    auto tag = text::trimmed(element.get_ref<const std::string&>());
+    if (tag.empty() || !seen.insert(text::foldName(tag)).second) continue;
     tags.push_back(std::move(tag));
   }
   if (tags.empty()) return std::nullopt;

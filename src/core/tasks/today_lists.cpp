@@ -5,6 +5,7 @@
 
 #include "core/blocks/record_fields.h"
 #include "core/tasks/day_tests.h"
+#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 namespace {
@@ -16,7 +17,7 @@ std::int64_t dueKey(const Task& task) {
 
 bool inBlock(const Task& task, const std::optional<std::string>& blockName) {
   if (!blockName) return true;
-  return task.block && blocks::foldName(blocks::trimmed(*task.block)) == blocks::foldName(*blockName);
+  return task.block && text::foldName(text::trimmed(*task.block)) == text::foldName(*blockName);
 }
 
 std::vector<Task> sortedByDue(std::vector<Task> tasks) {

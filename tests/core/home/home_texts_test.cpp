@@ -58,7 +58,7 @@ TEST(HomeTexts, CardTitleCountsAndEmptyTexts) {
 }
 
 TEST(HomeTexts, TheTimerSwitchAndPanelReadTheTimer) {
-  PomodoroState timer;
+  pomodoro::PomodoroState timer;
   EXPECT_EQ(timerSwitch(timer).time, "25:00");
   EXPECT_EQ(timerSwitch(timer).word, "Focus");
   EXPECT_FALSE(timerSwitch(timer).highlighted);
@@ -67,7 +67,7 @@ TEST(HomeTexts, TheTimerSwitchAndPanelReadTheTimer) {
 
   timer.panelOpen = true;
   timer.isRunning = false;
-  timer.phase = Phase::ShortBreak;
+  timer.phase = pomodoro::Phase::ShortBreak;
   timer.secondsLeft = 75;
   timer.completedFocusSessions = 2;
   EXPECT_EQ(timerSwitch(timer).word, "Hide");
@@ -78,7 +78,7 @@ TEST(HomeTexts, TheTimerSwitchAndPanelReadTheTimer) {
   EXPECT_DOUBLE_EQ(panel.progress, 75.0);
   EXPECT_EQ(panel.startPause, "Start");
   timer.completedFocusSessions = 0;
-  timer.phase = Phase::LongBreak;
+  timer.phase = pomodoro::Phase::LongBreak;
   EXPECT_EQ(timerPanel(timer, std::nullopt).phaseLine, "Long break");
 }
 

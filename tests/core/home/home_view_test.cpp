@@ -17,7 +17,7 @@ class HomeView : public testing::HomeFixture {
     return homeView(context(mode), focused, timer);
   }
   std::optional<std::string> focused;
-  PomodoroState timer;
+  pomodoro::PomodoroState timer;
 };
 INSTANTIATE_TEST_SUITE_P(Zones, HomeView, ::testing::ValuesIn(testing::kTestZones), testing::zoneTestName);
 

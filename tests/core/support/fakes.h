@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/services.h"
+#include "core/base/services.h"
 #include "core/state/key_value_store.h"
 
 namespace morrowly::fakes {
@@ -108,7 +108,8 @@ struct FakeServices {
   RecordingConsole console;
   RecordingEvents events;
   SequentialIds ids;
-  Services services() { return Services{storage, clock, scheduler, console, events, ids}; }
+  StorageHealth health{events};
+  Services services() { return Services{storage, health, clock, scheduler, console, events, ids}; }
 };
 
 }  // namespace morrowly::fakes

@@ -77,6 +77,7 @@ class Machine {
   SkewedClock clock_;
   CapturingConsole console_;
   platform::NullEventSink events_;
+  StorageHealth health_{events_};
   platform::RandomIds ids_;
   platform::GlibScheduler scheduler_;
   std::unique_ptr<platform::LocalStorage> storage_;
