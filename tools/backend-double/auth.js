@@ -1,9 +1,10 @@
 'use strict';
 // The auth service: accounts by e-mail and password, opaque access tokens with an
-// expiry, and single-use rotating refresh tokens. Its tables are in double_auth,
-// out of the API roles' reach.
+// expiry, and rotating refresh tokens. Its tables are in double_auth, out of the API
+// roles' reach.
 const crypto = require('crypto');
 const { json, authError, oauthError } = require('./replies');
+const { mintRefreshToken, readRefreshToken } = require('./refresh_tokens');
 
 const hash = (token) => crypto.createHash('sha256').update(token).digest('hex');
 const newToken = () => crypto.randomBytes(32).toString('base64url');
@@ -42,24 +43,27 @@ class Auth {
     this.settings = settings;
   }
 
-  async issueSession(client, account, sessionId) {
-    const id = sessionId || crypto.randomUUID();
-    if (!sessionId) await client.query('insert into double_auth.sessions (id, user_id) values ($1, $2)', [id, account.user_id]);
+  async openSession(client, account) {
+    const id = crypto.randomUUID();
+    await client.query(
+      'insert into double_auth.sessions (id, user_id, refresh_expires_at) values ($1, $2, now() + make_interval(secs => $3))',
+      [id, account.user_id, this.settings.refreshTtlSeconds]);
+    return this.sessionAnswer(client, account, id, 0);
+  }
+
+  // A new access token of the session, with its refresh token number `count`.
+  async sessionAnswer(client, account, sessionId, count) {
     const access = newToken();
-    const refresh = newToken();
-    const { accessTtlSeconds, refreshTtlSeconds } = this.settings;
+    const { accessTtlSeconds } = this.settings;
     await client.query(
       "insert into double_auth.access_tokens (token_hash, session_id, expires_at) values ($1, $2, now() + make_interval(secs => $3))",
-      [hash(access), id, accessTtlSeconds]);
-    await client.query(
-      "insert into double_auth.refresh_tokens (token_hash, session_id, expires_at) values ($1, $2, now() + make_interval(secs => $3))",
-      [hash(refresh), id, refreshTtlSeconds]);
+      [hash(access), sessionId, accessTtlSeconds]);
     return {
       access_token: access,
       token_type: 'bearer',
       expires_in: accessTtlSeconds,
       expires_at: Math.floor(Date.now() / 1000) + accessTtlSeconds,
-      refresh_token: refresh,
+      refresh_token: mintRefreshToken(sessionId, count),
       user: userRecord(account),
       weak_password: null,
     };
@@ -97,7 +101,7 @@ class Auth {
         'insert into double_auth.accounts (user_id, email, password_hash, confirmed_at) values ($1, $2, $3, case when $4 then null else now() end) returning *',
         [id, email, hashPassword(password), confirm]);
       const account = inserted.rows[0];
-      return confirm ? { user: userRecord(account) } : { session: await this.issueSession(client, account) };
+      return confirm ? { user: userRecord(account) } : { session: await this.openSession(client, account) };
     });
     if (result.existing) {
       if (!confirm) return authError(req, res, 422, 'user_already_exists', 'User already registered');
@@ -121,27 +125,42 @@ class Auth {
       const account = found.rows[0];
       if (!account || !passwordMatches(password, account.password_hash)) return { error: ['invalid_credentials', 'Invalid login credentials'] };
       if (!account.confirmed_at) return { error: ['email_not_confirmed', 'Email not confirmed'] };
-      return this.issueSession(client, account);
+      return this.openSession(client, account);
     });
     if (session.error) return authError(req, res, 400, ...session.error);
     json(res, 200, session);
   }
 
+  // The current refresh token rotates. A spent one answers with the session's current
+  // token (and a new access token) when it is the current one's parent, whose answer
+  // the client lost, or when the session last refreshed within the reuse interval
+  // (concurrent refreshes); any other reuse ends the session.
   async refreshGrant(req, res, body) {
-    if (!body.refresh_token) return oauthError(res, 400, 'invalid_request', 'refresh_token required');
-    const session = await this.transaction(async (client) => {
+    if (!body.refresh_token) return oauthError(req, res, 400, 'invalid_request', 'refresh_token required');
+    const notFound = { error: ['refresh_token_not_found', 'Invalid Refresh Token: Refresh Token Not Found'] };
+    const presented = readRefreshToken(body.refresh_token);
+    const session = !presented ? notFound : await this.transaction(async (client) => {
+      // The row lock makes refreshes of one session take turns.
       const found = await client.query(
-        `select r.used, r.expires_at < now() as expired, s.id as session_id, s.revoked, a.*
-           from double_auth.refresh_tokens r join double_auth.sessions s on s.id = r.session_id
-           join double_auth.accounts a on a.user_id = s.user_id
-          where r.token_hash = $1 for update of r`, [hash(String(body.refresh_token))]);
+        `select s.revoked, s.refresh_count, s.refresh_expires_at < now() as expired,
+                s.refreshed_at > now() - make_interval(secs => $2) as recent, a.*
+           from double_auth.sessions s join double_auth.accounts a on a.user_id = s.user_id
+          where s.id = $1 for update of s`, [presented.sessionId, this.settings.refreshReuseSeconds]);
       const row = found.rows[0];
-      if (!row) return { error: ['refresh_token_not_found', 'Invalid Refresh Token: Refresh Token Not Found'] };
-      if (row.revoked) return { error: ['session_not_found', 'Session from session_id claim in JWT does not exist'] };
-      if (row.used) return { error: ['refresh_token_already_used', 'Invalid Refresh Token: Already Used'] };
+      // A signed-out session's refresh tokens are gone.
+      if (!row || row.revoked) return notFound;
       if (row.expired) return { error: ['session_expired', 'Invalid Refresh Token: Session Expired'] };
-      await client.query('update double_auth.refresh_tokens set used = true where token_hash = $1', [hash(String(body.refresh_token))]);
-      return this.issueSession(client, row, row.session_id);
+      const behind = row.refresh_count - presented.count;
+      if (behind > 1 && !row.recent) {
+        await client.query('update double_auth.sessions set revoked = true where id = $1', [presented.sessionId]);
+        return { error: ['refresh_token_already_used', 'Invalid Refresh Token: Already Used'] };
+      }
+      const count = behind === 0 ? row.refresh_count + 1 : row.refresh_count;
+      await client.query(
+        `update double_auth.sessions set refreshed_at = now(), refresh_count = $2,
+                refresh_expires_at = case when $2 > refresh_count then now() + make_interval(secs => $3) else refresh_expires_at end
+          where id = $1`, [presented.sessionId, count, this.settings.refreshTtlSeconds]);
+      return this.sessionAnswer(client, row, presented.sessionId, count);
     });
     if (session.error) return authError(req, res, 400, ...session.error);
     json(res, 200, session);

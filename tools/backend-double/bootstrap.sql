@@ -23,19 +23,18 @@ create table double_auth.accounts (
   confirmed_at timestamptz,
   created_at timestamptz not null default now()
 );
+-- A session's refresh tokens are numbered: the one numbered refresh_count is current,
+-- every lower number is spent.
 create table double_auth.sessions (
   id uuid primary key,
   user_id uuid not null references auth.users (id),
-  revoked boolean not null default false
+  revoked boolean not null default false,
+  refresh_count integer not null default 0,
+  refreshed_at timestamptz not null default now(),
+  refresh_expires_at timestamptz not null
 );
 create table double_auth.access_tokens (
   token_hash text primary key,
   session_id uuid not null references double_auth.sessions (id),
-  expires_at timestamptz not null
-);
-create table double_auth.refresh_tokens (
-  token_hash text primary key,
-  session_id uuid not null references double_auth.sessions (id),
-  used boolean not null default false,
   expires_at timestamptz not null
 );

@@ -4,7 +4,9 @@
 // change settings and inject faults. Never logs bodies or headers: they carry secrets.
 //
 // Environment: PGHOST/PGPORT/PGDATABASE (the database), DOUBLE_KEY (the publishable key
-// it accepts), DOUBLE_PORT_FILE (where to write the port it listens on).
+// it accepts), DOUBLE_PORT_FILE (where to write the port it listens on),
+// DOUBLE_REFRESH_REUSE_SECONDS (how long after a session's last refresh a spent refresh
+// token is still answered with the current session; 10, as the service's default).
 const fs = require('fs');
 const http = require('http');
 const { Pool } = require('pg');
@@ -12,13 +14,23 @@ const { Auth } = require('./auth');
 const { Rest } = require('./rest');
 const { json, gatewayError } = require('./replies');
 
-const settings = { confirmSignUp: false, accessTtlSeconds: 3600, refreshTtlSeconds: 7 * 24 * 3600, maxRows: 1000 };
+const settings = {
+  confirmSignUp: false,
+  accessTtlSeconds: 3600,
+  refreshTtlSeconds: 7 * 24 * 3600,
+  refreshReuseSeconds: Number(process.env.DOUBLE_REFRESH_REUSE_SECONDS || 10),
+  maxRows: 1000,
+};
 // A fault hits the requests whose path starts with `path`, after letting `after` of them pass.
 const faults = { failNext: 0, failStatus: 500, dropNext: 0, delayNext: 0, delayMs: 0, path: '/', after: 0 };
 const stats = { requests: 0, auth: 0, rest: 0 };
 const key = process.env.DOUBLE_KEY;
 if (!key) {
   console.error('backend double: DOUBLE_KEY is not set');
+  process.exit(2);
+}
+if (!(settings.refreshReuseSeconds >= 0)) {
+  console.error(`backend double: DOUBLE_REFRESH_REUSE_SECONDS must be a number of seconds, not "${process.env.DOUBLE_REFRESH_REUSE_SECONDS}"`);
   process.exit(2);
 }
 

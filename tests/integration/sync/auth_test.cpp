@@ -47,10 +47,15 @@ TEST_F(SyncTest, TheSessionIsRestoredAtStartAndForgottenAtSignOut) {
     again.runUntil([&] { return answered; });
     ASSERT_TRUE(user.ok()) << user.error();
     EXPECT_EQ(user.value()["email"], email);
+    const std::string refreshToken = again.client().session()->refreshToken;
     bool out = false;
     again.session().signOut([&] { out = true; });
     again.runUntil([&] { return out; });
     EXPECT_EQ(again.session().status(), sync::SessionStatus::SignedOut);
+    // Signed out at the service too: the session's refresh token is gone there.
+    const auto refresh = backend.request("POST", "/auth/v1/token?grant_type=refresh_token",
+                                         {{"refresh_token", refreshToken}}, "");
+    EXPECT_EQ(refresh["error_code"], "refresh_token_not_found");
   }
   Machine afterwards(temp / "a", backend.config());
   EXPECT_EQ(afterwards.session().status(), sync::SessionStatus::SignedOut);

@@ -20,6 +20,9 @@ const Fault kFaults[] = {
     {"slow pull", {{"delayNext", 1}, {"delayMs", 1500}, {"path", "/rest/"}, {"after", 2}}},
     {"token expires mid-run", {}, true},
     {"token expires and the refresh fails", {{"failNext", 1}, {"path", "/auth/v1/token"}}, true},
+    // The service rotated the refresh token but the new one never arrived: the retry
+    // presents the spent one.
+    {"token expires and the refresh answer is dropped", {{"dropNext", 1}, {"path", "/auth/v1/token"}}, true},
     {"every request fails", {{"failNext", 20}}},
 };
 
@@ -52,11 +55,9 @@ TEST_F(SyncTest, AfterAnyFaultTheNextRunCompletesWithNothingLostOrDoubled) {
       EXPECT_EQ(a.sync().state()["tone"], "danger");
     }
     backend.faults({});
-    if (a.session().status() != sync::SessionStatus::SignedIn) {
-      ASSERT_EQ(a.signIn(user, password), std::nullopt);
-    }
     EXPECT_EQ(a.syncNow(), "synced");
     EXPECT_EQ(a.sync().state()["text"], "Synced");
+    EXPECT_EQ(a.session().status(), sync::SessionStatus::SignedIn);
     EXPECT_EQ(b.syncNow(), "synced");
     EXPECT_EQ(a.titles(), (std::vector<std::string>{"From b", "Keep", "New"}));
     EXPECT_TRUE(a.tasks().pendingDeletedIds().empty());

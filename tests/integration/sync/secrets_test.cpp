@@ -16,6 +16,13 @@ std::string fileBytes(const std::filesystem::path& file) {
   return text.str();
 }
 
+// One refresh by the machine, when its access token is inside the refresh margin.
+void refreshOnce(Machine& m) {
+  bool done = false;
+  m.client().accessToken([&](const Result<std::string>&) { done = true; });
+  m.runUntil([&] { return done; });
+}
+
 TEST_F(SyncTest, NoPasswordOrTokenReachesALogTheConsoleOrTheDatabase) {
   const std::string canary = "canary-PW-5f1e7c";
   std::vector<std::string> secrets = {canary};
@@ -67,9 +74,37 @@ TEST_F(SyncTest, ARotatedRefreshTokenIsStoredBeforeUseAndTheOldOneIsSpent) {
   EXPECT_NE(stored.find(second), std::string::npos);
   EXPECT_EQ(stored.find(first), std::string::npos);
 
+  // Presenting the spent one again starts no second chain: it answers with the current one.
+  const auto reuse = backend.request("POST", "/auth/v1/token?grant_type=refresh_token", {{"refresh_token", first}}, "");
+  EXPECT_EQ(reuse["refresh_token"], second);
+}
+
+// A spent refresh token comes back within the reuse interval when refreshes race, and
+// the current one's parent when an answer was lost. Any other reuse looks like a
+// stolen token: the session ends, also for the machine that holds the current token.
+TEST_F(SyncTest, ASpentRefreshTokenReusedLateEndsTheSession) {
+  backend.settings({{"accessTtlSeconds", 60}});  // inside the refresh margin at once
+  Machine a(temp / "a", backend.config());
+  ASSERT_EQ(a.signUp(email, password), std::nullopt);
+  a.settle();
+  std::vector<std::string> chain = {a.client().session()->refreshToken};
+  for (int i = 0; i < 2; ++i) {
+    refreshOnce(a);
+    chain.push_back(a.client().session()->refreshToken);
+  }
+  const auto refreshWith = [&](const std::string& token, long* status = nullptr) {
+    return backend.request("POST", "/auth/v1/token?grant_type=refresh_token", {{"refresh_token", token}}, "", status);
+  };
+  EXPECT_EQ(refreshWith(chain[0])["refresh_token"], chain[2]);  // within the interval
+
+  backend.settings({{"refreshReuseSeconds", 0}});  // from now on every reuse is late
+  EXPECT_EQ(refreshWith(chain[1])["refresh_token"], chain[2]);  // the parent
   long status = 0;
-  const auto reuse = backend.request("POST", "/auth/v1/token?grant_type=refresh_token", {{"refresh_token", first}}, "", &status);
+  EXPECT_EQ(refreshWith(chain[0], &status)["error_code"], "refresh_token_already_used");
   EXPECT_EQ(status, 400);
+
+  a.syncNow();
+  EXPECT_EQ(a.session().status(), sync::SessionStatus::SignedOut);
 }
 
 }  // namespace

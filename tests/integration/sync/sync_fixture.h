@@ -31,7 +31,7 @@ struct SyncTest : ::testing::Test {
 
   void TearDown() override {
     backend.faults({});
-    backend.settings({{"confirmSignUp", false}, {"accessTtlSeconds", 3600}});
+    backend.settings({{"confirmSignUp", false}, {"accessTtlSeconds", 3600}, {"refreshReuseSeconds", 10}});
   }
 
   // No id twice, and every task of `a` is in `b` with the same title.
