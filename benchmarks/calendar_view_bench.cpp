@@ -49,7 +49,7 @@ struct World {
       if (i % 2 == 0) stored["endDate"] = time::toIso(due.plusMs((i % 28) * 86'400'000LL + (i % 56 + 3) * 15 * 60'000LL));
       if (categories[i % 4]) stored["category"] = categories[i % 4];
       if (i % 7 == 0) stored["priority"] = "high";
-      list.push_back(tasks::normalizeStoredTask(stored));
+      list.push_back(tasks::normalizeStoredTask(stored, zone));
     }
   }
 

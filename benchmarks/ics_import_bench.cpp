@@ -149,7 +149,8 @@ void BM_MorrowlyReadAndImport(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     auto storage = std::make_unique<platform::LocalStorage>(folder / "morrowly.db");
     auto fakes = std::make_unique<morrowly::fakes::FakeServices>();
-    Services services{storage->keyValues(), fakes->health, fakes->clock, fakes->scheduler, fakes->console, fakes->events, fakes->ids};
+    Services services{storage->keyValues(), fakes->health, fakes->clock, fakes->scheduler, fakes->console,
+                      fakes->events, fakes->ids, fakes->zone, fakes->locale};
     state::SettingsStore settings(services, false);
     auto tasks = std::make_unique<tasks::TaskStore>(services, settings, storage->taskRows());
     calendar::IntegrationsStore integrations(services);

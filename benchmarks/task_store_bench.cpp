@@ -52,7 +52,8 @@ struct Folder {
     platform::LocalStorage storage(file());
     storage.keyValues().setItem(tasks::kTasksKey, seedDocument());
     fakes::FakeServices fake;
-    Services services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console, fake.events, fake.ids};
+    Services services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console,
+                      fake.events, fake.ids, fake.zone, fake.locale};
     state::SettingsStore settings(services, false);
     tasks::TaskStore store(services, settings, storage.taskRows());
     store.setLastPulledAt("2025-01-01T00:00:00.000Z");  // the first change moves the document into rows
@@ -79,7 +80,8 @@ class Samples {
 struct Run {
   explicit Run(const std::filesystem::path& file, bool rows = true)
       : storage(file),
-        services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console, fake.events, fake.ids},
+        services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console,
+                 fake.events, fake.ids, fake.zone, fake.locale},
         settings(services, false),
         document(services),
         store(services, settings, rows ? storage.taskRows() : static_cast<tasks::TaskRowStore&>(document)) {}

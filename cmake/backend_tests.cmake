@@ -4,7 +4,7 @@
 file(GLOB MORROWLY_BACKEND_TESTS CONFIGURE_DEPENDS tests/integration/sync/*.cpp)
 add_executable(backend_tests ${MORROWLY_BACKEND_TESTS})
 target_include_directories(backend_tests PRIVATE tests/integration/sync)
-target_link_libraries(backend_tests PRIVATE morrowly_services GTest::gtest GTest::gtest_main)
+target_link_libraries(backend_tests PRIVATE morrowly_platform GTest::gtest GTest::gtest_main)
 
 set(MORROWLY_DOUBLE_STATE ${CMAKE_BINARY_DIR}/backend-double)
 add_test(NAME backend_double_start
@@ -31,5 +31,5 @@ if(MORROWLY_BUILD_BENCHMARKS)
   add_executable(sync_benchmark benchmarks/sync/sync_benchmark.cpp tests/integration/sync/machine.cpp
                  tests/integration/sync/backend_double.cpp)
   target_include_directories(sync_benchmark PRIVATE tests/integration/sync)
-  target_link_libraries(sync_benchmark PRIVATE morrowly_services GTest::gtest benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(sync_benchmark PRIVATE morrowly_platform GTest::gtest benchmark::benchmark benchmark::benchmark_main)
 endif()

@@ -3,7 +3,7 @@ file(GLOB MORROWLY_BENCHMARKS CONFIGURE_DEPENDS benchmarks/*.cpp)
 foreach(src ${MORROWLY_BENCHMARKS})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
-  target_link_libraries(${name} PRIVATE morrowly_services benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE morrowly_platform benchmark::benchmark benchmark::benchmark_main)
   # Benchmarks seed their stores with the tests' in-memory fakes.
   target_include_directories(${name} PRIVATE tests/core)
 endforeach()

@@ -28,5 +28,5 @@ add_custom_command(
 
 file(GLOB_RECURSE MORROWLY_SHELL_SOURCES CONFIGURE_DEPENDS src/shell/*.cpp)
 add_executable(morrowly src/main.cpp ${MORROWLY_SHELL_SOURCES} ${CMAKE_BINARY_DIR}/generated/embedded_files.cpp)
-target_link_libraries(morrowly PRIVATE morrowly_services PkgConfig::GTK PkgConfig::WEBKIT PkgConfig::BROTLI pthread)
+target_link_libraries(morrowly PRIVATE morrowly_platform morrowly_bridge PkgConfig::GTK PkgConfig::WEBKIT PkgConfig::BROTLI pthread)
 install(TARGETS morrowly)

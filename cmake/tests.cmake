@@ -20,7 +20,7 @@ file(GLOB_RECURSE MORROWLY_SERVICE_TESTS CONFIGURE_DEPENDS tests/platform/*.cpp 
 if(MORROWLY_SERVICE_TESTS)
   add_executable(service_tests ${MORROWLY_SERVICE_TESTS})
   target_include_directories(service_tests PRIVATE tests)
-  target_link_libraries(service_tests PRIVATE morrowly_services GTest::gtest GTest::gtest_main)
+  target_link_libraries(service_tests PRIVATE morrowly_platform morrowly_bridge GTest::gtest GTest::gtest_main)
   target_compile_definitions(service_tests PRIVATE MORROWLY_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(service_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "TZ=America/New_York;LC_ALL=en_US.UTF-8")
 endif()

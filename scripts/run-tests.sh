@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs every suite against a finished build: the C++ suites (ctest), the face's unit
-# tests and lint, and the end-to-end tests of the real window under Xvfb.
+# tests and lint, and the end-to-end tests of the real window under Xvfb. A second build
+# folder, when given, holds core_tests built with the sanitizers; it runs in both zones.
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(cd "${1:-$root/build}" && pwd)"  # the end-to-end tests run from their own folder
+sanitized_build="${2:-}"
 status=0
 
 step() {
@@ -14,7 +16,23 @@ step() {
   "$@" || status=1
 }
 
+# Any finding stops the run with its report; the zones are the ones the core's suite runs in.
+sanitized_core_tests() {
+  local failed=0
+  for zone in America/New_York Europe/London; do
+    echo "-- TZ=$zone"
+    env TZ="$zone" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+      ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+      UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      "$sanitized_build/core_tests" --gtest_brief=1 || failed=1
+  done
+  return $failed
+}
+
 step "C++ suites" ctest --test-dir "$build" --output-on-failure -j2
+if [ -n "$sanitized_build" ]; then
+  step "Core under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_core_tests
+fi
 step "Face: lint" bash -c "cd '$root/web' && npm run --silent lint"
 step "Face: unit tests" bash -c "cd '$root/web' && npm test --silent"
 if [ -d "$root/tests/e2e" ] && [ -f "$root/tests/e2e/package.json" ]; then

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine for Morrowly and builds it, then either starts the
-# app (`run`, the default) or runs every test suite (`test`).
+# app (`run`, the default) or runs every test suite (`test`). The test run builds with
+# warnings as errors, and the core's tests a second time with the sanitizers.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 action="${1:-run}"
 build="${MORROWLY_BUILD_DIR:-$root/build}"
+sanitized_build="$build-sanitize"
 
 apt_packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   libgtk-3-dev libwebkit2gtk-4.1-dev libgl1-mesa-dri libbrotli-dev
   libsqlite3-dev libicu-dev nlohmann-json3-dev libcurl4-openssl-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -49,10 +51,26 @@ install_npm() {
   done
 }
 
+# ccache keeps a rerun on the same machine short; a fresh machine compiles everything once.
+configure() {
+  local dir="$1" type="$2"
+  shift 2
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@" >/dev/null
+}
+
 build_all() {
   echo "==> Building"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  configure "$build" RelWithDebInfo "$@"
   cmake --build "$build" -j"$(nproc)"
+}
+
+# Only the core and its tests, unoptimised (quicker to compile, assertions on): the shell,
+# the face and the benchmarks add nothing here.
+build_sanitized() {
+  echo "==> Building the core's tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+  configure "$sanitized_build" Debug -DMORROWLY_SANITIZE=ON -DMORROWLY_WERROR=ON -DMORROWLY_BUILD_SHELL=OFF \
+    -DMORROWLY_BUILD_BENCHMARKS=OFF
+  cmake --build "$sanitized_build" -j"$(nproc)" --target core_tests
 }
 
 install_packages
@@ -60,12 +78,13 @@ install_npm
 
 case "$action" in
   run)
-    build_all
+    build_all -DMORROWLY_WERROR=OFF
     exec "$build/morrowly"
     ;;
   test)
-    build_all
-    exec bash "$root/scripts/run-tests.sh" "$build"
+    build_all -DMORROWLY_WERROR=ON
+    build_sanitized
+    exec bash "$root/scripts/run-tests.sh" "$build" "$sanitized_build"
     ;;
   *)
     echo "usage: scripts/setup.sh [run|test]" >&2

@@ -1,6 +1,8 @@
 // Entry: the window by default, command-line verbs otherwise.
 #include <pthread.h>
 
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -10,16 +12,15 @@
 
 #include <glib.h>
 
-#include "bridge/composer_verbs.h"
 #include "bridge/method_table.h"
 #include "platform/core_runtime.h"
 #include "platform/data_folder.h"
-#include "platform/ics_import_verb.h"
-#include "platform/running_instance.h"
+#include "platform/folder_claim.h"
 #include "platform/stderr_console.h"
 #include "platform/system_clock.h"
 #include "shell/embedded_files.h"
 #include "shell/shell.h"
+#include "shell/verb_runner.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ constexpr const char* kUsage =
     "  today                     print today's tasks\n"
     "  import FILE.ics           import a calendar file's events as read-only tasks and print the outcome\n"
     "\n"
+    "While a window runs on the data folder, it answers the verbs. Otherwise one process at a\n"
+    "time works on the folder; the others wait for it.\n"
+    "\n"
     "Options:\n"
     "  --data-dir DIR            keep data in DIR (default: $MORROWLY_DATA_DIR, else $XDG_DATA_HOME/morrowly)\n"
     "  --automation              allow WebKitWebDriver to drive the window\n"
@@ -44,7 +48,13 @@ constexpr const char* kUsage =
     "  --help                    print this help and exit\n"
     "\n"
     "Environment:\n"
-    "  MORROWLY_NOW              start the clock at this ISO 8601 time (for scripts and tests)\n";
+    "  MORROWLY_NOW              start the clock at this ISO 8601 time (for scripts and tests)\n"
+    "  MORROWLY_LOCK_WAIT        seconds to wait for another process on the data folder (default 30)\n";
+
+// The exit status when another process kept the data folder for the whole wait.
+constexpr int kFolderBusy = 75;
+// How long a verb waits for the running window's answer.
+constexpr std::chrono::seconds kWindowPatience{120};
 
 struct Arguments {
   std::optional<std::string> dataDir;
@@ -56,8 +66,23 @@ struct Arguments {
 struct Context {
   std::filesystem::path dataFolder;
   std::optional<time::Instant> start;
+  std::chrono::milliseconds lockWait{30'000};
   std::string error;
 };
+
+// MORROWLY_LOCK_WAIT: a number of seconds from 0 to an hour.
+std::optional<std::chrono::milliseconds> lockWaitFromEnvironment(std::string& error) {
+  const char* text = g_getenv("MORROWLY_LOCK_WAIT");
+  if (!text || !*text) return std::chrono::milliseconds{30'000};
+  double seconds = -1;
+  const char* end = text + std::strlen(text);
+  const auto [stop, ec] = std::from_chars(text, end, seconds);
+  if (ec != std::errc() || stop != end || !(seconds >= 0 && seconds <= 3600)) {
+    error = std::string("MORROWLY_LOCK_WAIT must be a number of seconds from 0 to 3600, not ") + text;
+    return std::nullopt;
+  }
+  return std::chrono::milliseconds{static_cast<long long>(seconds * 1000)};
+}
 
 Context buildContext(const Arguments& args) {
   Context context;
@@ -67,6 +92,9 @@ Context buildContext(const Arguments& args) {
   }
   context.start = platform::startInstantFromEnvironment(context.error);
   if (!context.error.empty()) return context;
+  const auto wait = lockWaitFromEnvironment(context.error);
+  if (!wait) return context;
+  context.lockWait = *wait;
   context.dataFolder = platform::resolveDataFolder(args.dataDir);
   return context;
 }
@@ -112,68 +140,69 @@ void drainTimers(platform::CoreRuntime& runtime, const std::function<bool()>& un
   while (waiting()) g_main_context_iteration(nullptr, TRUE);
 }
 
-int runCall(const Context& context, const std::vector<std::string>& verb) {
-  if (verb.size() < 2 || verb.size() > 3) {
-    std::fprintf(stderr, "morrowly: usage: morrowly call METHOD [JSON-ARRAY]\n");
-    return 2;
-  }
-  const nlohmann::json params = verb.size() == 3 ? nlohmann::json::parse(verb[2], nullptr, false) : nlohmann::json::array();
-  if (params.is_discarded()) {
-    std::fprintf(stderr, "morrowly: the params are not valid JSON: %s\n", verb[2].c_str());
-    return 2;
-  }
+// Runs a verb in this process, which holds the data folder (or could not lock it).
+int runHere(const Context& context, const std::vector<std::string>& verb) {
   platform::NullEventSink events;
   platform::CoreRuntime runtime(context.dataFolder, context.start, events, Appearance{});
-  // The stored session is restored before the call, as the window would have it.
-  drainTimers(runtime);
-  bridge::CallContext call{runtime.app(), bridge::Audience::CommandLineOnly};
-  std::optional<Result<nlohmann::json>> answer;
-  bridge::methodTable().callAsync(call, verb[1], params, [&answer](Result<nlohmann::json> r) { answer = std::move(r); });
-  drainTimers(runtime, [&answer] { return answer.has_value(); });
-  const auto result = answer.value_or(Result<nlohmann::json>(Error{"no answer from " + verb[1] + " in time"}));
-  if (!result.ok()) {
-    std::fprintf(stderr, "morrowly: %s\n", result.error().c_str());
-    return 1;
-  }
-  // Text results print as they are (a stored document reads as itself); others as JSON.
-  const auto& value = result.value();
-  const std::string out =
-      value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::printf("%s\n", out.c_str());
-  return 0;
-}
-
-int runImport(const Context& context, const std::vector<std::string>& verb) {
-  if (verb.size() != 2) {
-    std::fprintf(stderr, "morrowly: usage: morrowly import FILE.ics\n");
-    return 2;
-  }
-  platform::NullEventSink events;
-  platform::CoreRuntime runtime(context.dataFolder, context.start, events, Appearance{});
-  const int code = platform::runIcsImportVerb(runtime.app(), verb[1]);
-  drainTimers(runtime);
-  return code;
-}
-
-// The running window on the same data folder answers, so nothing is written behind its
-// back; without one the verb runs here.
-int runComposerVerb(const Context& context, const Arguments& args) {
-  const bool defaultFolder = !args.dataDir && !g_getenv("MORROWLY_DATA_DIR");
-  if (const auto status = platform::forwardToRunningInstance(
-          platform::applicationIdFor(context.dataFolder, defaultFolder), args.verb))
-    return *status;
-  platform::NullEventSink events;
-  platform::CoreRuntime runtime(context.dataFolder, context.start, events, Appearance{});
-  const auto output = bridge::runComposerVerb(runtime.app(), args.verb);
-  drainTimers(runtime);
-  std::fputs(output->out.c_str(), stdout);
-  std::fputs(output->err.c_str(), stderr);
+  // The stored session is restored before a call, as the window would have it.
+  if (verb[0] == "call") drainTimers(runtime);
+  shell::VerbRunner runner(runtime.app());
+  std::optional<platform::VerbResult> output;
+  runner.run(verb, [&output](platform::VerbResult done) { output = std::move(done); });
+  drainTimers(runtime, [&output] { return output.has_value(); });
+  // Only a call or an import answers later, and both name what they wait for.
+  if (!output) output = platform::VerbResult{1, "", "morrowly: no answer from " + verb[1] + " in time\n"};
+  std::fwrite(output->out.data(), 1, output->out.size(), stdout);
+  std::fwrite(output->err.data(), 1, output->err.size(), stderr);
   return output->status;
 }
 
+// Hands the verb (none: come forward) to the window that holds the data folder and prints
+// its answer byte for byte.
+int askWindow(platform::ChannelClient& window, const std::vector<std::string>& verb) {
+  const auto answer = window.exchange(verb, kWindowPatience);
+  if (!answer) {
+    std::fprintf(stderr, "morrowly: %s\n", answer.error().c_str());
+    return kFolderBusy;
+  }
+  const auto& output = answer.value();
+  std::fwrite(output.out.data(), 1, output.out.size(), stdout);
+  std::fwrite(output.err.data(), 1, output.err.size(), stderr);
+  return output.status;
+}
+
 int runMethods() {
-  for (const auto& name : bridge::methodTable().names(bridge::Audience::CommandLineOnly)) std::printf("%s\n", name.c_str());
+  for (const auto& name : bridge::methodTable().names(bridge::Audience::CommandLineOnly))
+    std::printf("%s\n", name.c_str());
   return 0;
+}
+
+// The window, or a verb, on the data folder: as its one writer, or through the window
+// that is.
+int runOnFolder(const Context& context, const Arguments& args) {
+  std::vector<std::string> verb = args.verb;
+  // The window resolves paths from its own working folder.
+  if (verb.size() == 2 && verb[0] == "import") {
+    std::error_code ec;
+    if (auto file = std::filesystem::absolute(verb[1], ec); !ec) verb[1] = file.string();
+  }
+  auto claim = platform::claimFolder(context.dataFolder, context.lockWait);
+  if (auto* window = std::get_if<std::unique_ptr<platform::ChannelClient>>(&claim)) return askWindow(**window, verb);
+  if (std::holds_alternative<platform::FolderBusy>(claim)) {
+    std::fprintf(stderr, "morrowly: another Morrowly process kept %s busy for %.3g s; try again later\n",
+                 context.dataFolder.c_str(), static_cast<double>(context.lockWait.count()) / 1000);
+    return kFolderBusy;
+  }
+  if (const auto* failed = std::get_if<Error>(&claim)) {
+    std::fprintf(stderr, "morrowly: %s\n", failed->message.c_str());
+    return 1;
+  }
+  if (const auto* unlockable = std::get_if<platform::Unlockable>(&claim))
+    std::fprintf(stderr, "morrowly: the data folder cannot be locked (%s)\n", unlockable->reason.c_str());
+  // This process is the folder's writer until it exits.
+  if (verb.empty())
+    return shell::runShell({.dataFolder = context.dataFolder, .start = context.start, .automation = args.automation});
+  return runHere(context, verb);
 }
 
 }  // namespace
@@ -210,16 +239,10 @@ int main(int argc, char** argv) {
     return 101;
   }
 
-  if (args.verb.empty()) {
-    return shell::runShell({.dataFolder = context.dataFolder,
-                            .start = context.start,
-                            .automation = args.automation,
-                            .defaultDataFolder = !args.dataDir && !g_getenv("MORROWLY_DATA_DIR")});
+  if (!args.verb.empty() && args.verb[0] == "methods") return runMethods();
+  if (!args.verb.empty() && !shell::isDataVerb(args.verb[0])) {
+    std::fprintf(stderr, "morrowly: unknown verb %s (see --help)\n", args.verb[0].c_str());
+    return 2;
   }
-  if (args.verb[0] == "call") return runCall(context, args.verb);
-  if (args.verb[0] == "methods") return runMethods();
-  if (args.verb[0] == "import") return runImport(context, args.verb);
-  if (bridge::isComposerVerb(args.verb[0])) return runComposerVerb(context, args);
-  std::fprintf(stderr, "morrowly: unknown verb %s (see --help)\n", args.verb[0].c_str());
-  return 2;
+  return runOnFolder(context, args);
 }

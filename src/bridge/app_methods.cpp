@@ -1,25 +1,33 @@
 #include "bridge/method_table.h"
+#include "core/app/app.h"
 
 namespace morrowly::bridge {
+namespace {
 
-void addAppMethods(MethodTable& table) {
-  table.add("app.getVersion", [](CallContext&, const Params&) { return nlohmann::json(MORROWLY_VERSION); });
-  table.add("app.getAppearance", [](CallContext& c, const Params&) {
+using nlohmann::json;
+
+WindowHost& window(Call& c) {
+  if (!c.window) throw std::runtime_error("there is no window on the command line");
+  return *c.window;
+}
+
+// As the "storage-status" event tells it.
+json storageStatus(const StorageHealth& health) {
+  return {{"ok", health.ok()}, {"problem", health.problem()}, {"notices", health.notices()}};
+}
+
+}  // namespace
+
+void addAppMethods(MethodTable& t) {
+  t.add("app.getVersion", [] { return MORROWLY_VERSION; });
+  t.add("app.getAppearance", [](Call& c) {
     const auto& a = c.app.appearance();
-    return nlohmann::json{{"dark", a.dark}, {"reducedMotion", a.reducedMotion}};
+    return json{{"dark", a.dark}, {"reducedMotion", a.reducedMotion}};
   });
-  const auto window = [](CallContext& c) -> WindowHost& {
-    if (!c.window) throw std::runtime_error("there is no window on the command line");
-    return *c.window;
-  };
-  table.add("window.getLabel", [window](CallContext& c, const Params&) { return nlohmann::json(window(c).label()); });
-  table.add("window.close", [window](CallContext& c, const Params&) {
-    window(c).close();
-    return nlohmann::json();
-  });
-  table.add("bridge.listMethods", [](CallContext& c, const Params&) {
-    return nlohmann::json(methodTable().names(c.caller));
-  });
+  t.add("app.storageStatus", [](Call& c) { return storageStatus(c.app.services().health); });
+  t.add("window.getLabel", [](Call& c) { return window(c).label(); });
+  t.add("window.close", [](Call& c) { window(c).close(); });
+  t.add("bridge.listMethods", [](Call& c) { return methodTable().names(c.caller); });
 }
 
 }  // namespace morrowly::bridge

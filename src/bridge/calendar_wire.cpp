@@ -1,7 +1,6 @@
 #include "bridge/calendar_wire.h"
 
-#include <cmath>
-
+#include "bridge/wire.h"
 #include "core/calendar/calendar_day.h"
 #include "core/calendar/clock_text.h"
 #include "core/tasks/task_normalize.h"
@@ -12,163 +11,123 @@ namespace {
 using nlohmann::json;
 using namespace morrowly::calendar;
 
-[[noreturn]] void fail(std::string_view what, std::string_view expected) {
-  throw BadParams(std::string(what) + " must be " + std::string(expected));
-}
-
-const json& object(const json& value, std::string_view what) {
-  if (!value.is_object()) fail(what, "an object");
-  return value;
-}
-
-const json& member(const json& object, const char* key) {
-  static const json kNull;
-  const auto it = object.find(key);
-  return it == object.end() ? kNull : *it;
-}
-
-std::string field(std::string_view what, const char* key) { return std::string(what) + "." + key; }
-
-bool flag(const json& value, std::string_view what) {
-  if (!value.is_boolean()) fail(what, "true or false");
-  return value.get<bool>();
-}
-
-std::int64_t milliseconds(const json& value, std::string_view what) {
-  if (!value.is_number_integer()) fail(what, "a whole number of milliseconds");
+std::int64_t milliseconds(const json& value, std::string_view where) {
+  if (!value.is_number_integer()) mustBe(where, "a whole number of milliseconds");
   return value.get<std::int64_t>();
+}
+
+// Appends the row and its task to `input`, whose task list has room for it.
+void addRow(const json& value, std::string_view where, const time::Zone& zone, RowInput& input) {
+  objectAt(value, where);
+  const json& stored = member(value, "task");
+  input.tasks.push_back(tasks::normalizeStoredTask(objectAt(stored, field(where, "task")), zone));
+  const tasks::Task& t = input.tasks.back();
+  const json& due = member(value, "displayDueDate");
+  if (due.is_null() && !t.dueDate) mustBe(field(where, "displayDueDate"), "given when the task has no dueDate");
+  const time::Instant at = due.is_null() ? *t.dueDate : instantAt(due, field(where, "displayDueDate"));
+  const json& key = member(value, "rowKey");
+  if (!key.is_null() && !key.is_string()) mustBe(field(where, "rowKey"), "text");
+  input.rows.push_back({&t, at, key.is_string() ? key.get<std::string>() : t.id, time::localDateOf(at, zone)});
 }
 
 }  // namespace
 
-time::Instant instant(const json& value, std::string_view what) {
-  const auto parsed = value.is_string() ? time::parseIsoInstant(value.get_ref<const std::string&>()) : std::nullopt;
-  if (!parsed) fail(what, "ISO 8601 time text with a zone, such as 2025-03-04T14:30:00.000Z");
-  return *parsed;
-}
-
-time::LocalDate day(const json& value, std::string_view what) {
-  const auto parsed = value.is_string() ? readIsoDay(value.get_ref<const std::string&>()) : std::nullopt;
-  if (!parsed) fail(what, "a day as YYYY-MM-DD");
-  return *parsed;
-}
-
-int wholeNumber(const json& value, std::string_view what, int low, int high) {
-  const bool whole = value.is_number() && std::isfinite(value.get<double>()) &&
-                     value.get<double>() == std::floor(value.get<double>());
-  if (!whole || value.get<double>() < low || value.get<double>() > high)
-    fail(what, "a whole number from " + std::to_string(low) + " to " + std::to_string(high));
-  return static_cast<int>(value.get<double>());
-}
-
-CalendarView view(const json& value, std::string_view what) {
+CalendarView view(const json& value, std::string_view where) {
   const auto parsed = value.is_string() ? readView(value.get_ref<const std::string&>()) : std::nullopt;
-  if (!parsed) fail(what, "one of \"month\", \"week\", \"day\", \"three\", \"custom\"");
+  if (!parsed) mustBe(where, "one of \"month\", \"week\", \"day\", \"three\", \"custom\"");
   return *parsed;
 }
 
-tasks::Task task(const json& value, std::string_view what) { return tasks::normalizeStoredTask(object(value, what)); }
-
-std::vector<tasks::Task> taskList(const json& values, std::string_view what) {
-  if (!values.is_array()) fail(what, "an array of tasks");
-  std::vector<tasks::Task> out;
-  out.reserve(values.size());
-  for (const json& value : values) out.push_back(task(value, std::string(what) + " element"));
-  return out;
-}
-
-RowInput rows(const json& values, std::string_view what, const time::Zone& zone) {
-  if (!values.is_array()) fail(what, "an array of rows");
+RowInput rows(const json& values, std::string_view where, const time::Zone& zone) {
+  if (!values.is_array()) mustBe(where, "an array of rows");
   RowInput input;
   input.tasks.reserve(values.size());  // rows point into this list: it must not move
-  for (const json& value : values) {
-    const std::string name = std::string(what) + " element";
-    object(value, name);
-    input.tasks.push_back(task(member(value, "task"), field(name, "task")));
-    const tasks::Task& t = input.tasks.back();
-    const json& due = member(value, "displayDueDate");
-    if (due.is_null() && !t.dueDate) fail(field(name, "displayDueDate"), "given when the task has no dueDate");
-    const time::Instant at = due.is_null() ? *t.dueDate : instant(due, field(name, "displayDueDate"));
-    const json& key = member(value, "rowKey");
-    if (!key.is_null() && !key.is_string()) fail(field(name, "rowKey"), "text");
-    input.rows.push_back({&t, at, key.is_string() ? key.get<std::string>() : t.id, time::localDateOf(at, zone)});
-  }
+  for (const json& value : values) addRow(value, std::string(where) + " element", zone, input);
   return input;
 }
 
-GridDrag gridDrag(const json& value, std::string_view what) {
-  object(value, what);
+RowInput row(const json& value, std::string_view where, const time::Zone& zone) {
+  RowInput input;
+  input.tasks.reserve(1);
+  addRow(value, where, zone, input);
+  return input;
+}
+
+GridDrag gridDrag(const json& value, std::string_view where) {
+  objectAt(value, where);
   GridDrag drag;
   const json& kind = member(value, "kind");
   const auto parsed = kind.is_string() ? readDragKind(kind.get_ref<const std::string&>()) : std::nullopt;
-  if (!parsed) fail(field(what, "kind"), "\"move\", \"resize-start\" or \"resize-end\"");
+  if (!parsed) mustBe(field(where, "kind"), "\"move\", \"resize-start\" or \"resize-end\"");
   drag.kind = *parsed;
   const json& id = member(value, "taskId");
-  if (!id.is_string()) fail(field(what, "taskId"), "text");
+  if (!id.is_string()) mustBe(field(where, "taskId"), "text");
   drag.taskId = id.get<std::string>();
-  drag.baseDueDate = instant(member(value, "baseDueDate"), field(what, "baseDueDate"));
-  drag.occurrenceOffsetMs = milliseconds(member(value, "occurrenceOffsetMs"), field(what, "occurrenceOffsetMs"));
+  drag.baseDueDate = instantAt(member(value, "baseDueDate"), field(where, "baseDueDate"));
+  drag.occurrenceOffsetMs = milliseconds(member(value, "occurrenceOffsetMs"), field(where, "occurrenceOffsetMs"));
   switch (drag.kind) {
     case DragKind::Move:
-      drag.hasEndDate = flag(member(value, "hasEndDate"), field(what, "hasEndDate"));
-      drag.displayDurationMinutes = wholeNumber(member(value, "displayDurationMinutes"),
-                                                field(what, "displayDurationMinutes"), kSlotMinutes, 1 << 24);
+      drag.hasEndDate = booleanAt(member(value, "hasEndDate"), field(where, "hasEndDate"));
+      drag.displayDurationMinutes = wholeNumberAt(member(value, "displayDurationMinutes"),
+                                                  field(where, "displayDurationMinutes"), kSlotMinutes, 1 << 24);
       drag.displayDurationMs = drag.displayDurationMinutes * kMsPerMinute;
       break;
     case DragKind::ResizeStart:
-      drag.baseEndDate = instant(member(value, "baseEndDate"), field(what, "baseEndDate"));
-      drag.baseDisplayEndMinute = wholeNumber(member(value, "baseDisplayEndMinute"), field(what, "baseDisplayEndMinute"),
-                                              kSlotMinutes, kMinutesPerDay);
+      drag.baseEndDate = instantAt(member(value, "baseEndDate"), field(where, "baseEndDate"));
+      drag.baseDisplayEndMinute = wholeNumberAt(member(value, "baseDisplayEndMinute"),
+                                                field(where, "baseDisplayEndMinute"), kSlotMinutes, kMinutesPerDay);
       break;
     case DragKind::ResizeEnd:
-      drag.baseDisplayStartMinute = wholeNumber(member(value, "baseDisplayStartMinute"),
-                                                field(what, "baseDisplayStartMinute"), 0, kMinutesPerDay - kSlotMinutes);
+      drag.baseDisplayStartMinute = wholeNumberAt(member(value, "baseDisplayStartMinute"),
+                                                  field(where, "baseDisplayStartMinute"), 0,
+                                                  kMinutesPerDay - kSlotMinutes);
       break;
   }
   return drag;
 }
 
-PointerTarget pointerTarget(const json& value, std::string_view what) {
-  object(value, what);
-  return {day(member(value, "day"), field(what, "day")),
-          wholeNumber(member(value, "minuteOfDay"), field(what, "minuteOfDay"), 0, kMinutesPerDay - 1)};
+PointerTarget pointerTarget(const json& value, std::string_view where) {
+  objectAt(value, where);
+  return {dayAt(member(value, "day"), field(where, "day")),
+          wholeNumberAt(member(value, "minuteOfDay"), field(where, "minuteOfDay"), 0, kMinutesPerDay - 1)};
 }
 
-SlotSelection slotSelection(const json& value, std::string_view what) {
-  object(value, what);
-  return {day(member(value, "dayIso"), field(what, "dayIso")),
-          wholeNumber(member(value, "startMinuteOfDay"), field(what, "startMinuteOfDay"), 0, kMinutesPerDay - 1),
-          wholeNumber(member(value, "endMinuteOfDay"), field(what, "endMinuteOfDay"), 0, kMinutesPerDay - 1)};
+SlotSelection slotSelection(const json& value, std::string_view where) {
+  objectAt(value, where);
+  return {dayAt(member(value, "dayIso"), field(where, "dayIso")),
+          wholeNumberAt(member(value, "startMinuteOfDay"), field(where, "startMinuteOfDay"), 0, kMinutesPerDay - 1),
+          wholeNumberAt(member(value, "endMinuteOfDay"), field(where, "endMinuteOfDay"), 0, kMinutesPerDay - 1)};
 }
 
-DropTarget dropTarget(const json& value, std::string_view what) {
-  object(value, what);
+DropTarget dropTarget(const json& value, std::string_view where) {
+  objectAt(value, where);
   DropTarget target;
   const json& kind = member(value, "kind");
   if (kind == "timed") {
     target.kind = DropTarget::Kind::Timed;
-    target.minuteOfDay = wholeNumber(member(value, "minuteOfDay"), field(what, "minuteOfDay"), 0, kMinutesPerDay - 1);
+    target.minuteOfDay = wholeNumberAt(member(value, "minuteOfDay"), field(where, "minuteOfDay"), 0,
+                                       kMinutesPerDay - 1);
   } else if (kind != "all-day") {
-    fail(field(what, "kind"), "\"timed\" or \"all-day\"");
+    mustBe(field(where, "kind"), "\"timed\" or \"all-day\"");
   }
   const json& dayIso = member(value, "dayIso");
-  if (!dayIso.is_string()) fail(field(what, "dayIso"), "text");
+  if (!dayIso.is_string()) mustBe(field(where, "dayIso"), "text");
   target.dayIso = dayIso.get<std::string>();
   return target;
 }
 
-Point point(const json& value, std::string_view what) {
-  object(value, what);
+Point point(const json& value, std::string_view where) {
+  objectAt(value, where);
   const json &x = member(value, "x"), &y = member(value, "y");
-  if (!x.is_number() || !y.is_number()) fail(what, "an object with the numbers x and y");
+  if (!x.is_number() || !y.is_number()) mustBe(where, "an object with the numbers x and y");
   return {x.get<double>(), y.get<double>()};
 }
 
-std::optional<Size> windowSize(const json& value, std::string_view what) {
+std::optional<Size> windowSize(const json& value, std::string_view where) {
   if (value.is_null()) return std::nullopt;
-  object(value, what);
+  objectAt(value, where);
   const json &w = member(value, "width"), &h = member(value, "height");
-  if (!w.is_number() || !h.is_number()) fail(what, "null or an object with the numbers width and height");
+  if (!w.is_number() || !h.is_number()) mustBe(where, "null or an object with the numbers width and height");
   return Size{w.get<double>(), h.get<double>()};
 }
 
@@ -202,7 +161,9 @@ json toJson(const GridDrag& drag) {
   return out;
 }
 
-json toJson(const PointerTarget& target) { return {{"day", isoDayText(target.day)}, {"minuteOfDay", target.minuteOfDay}}; }
+json toJson(const PointerTarget& target) {
+  return {{"day", isoDayText(target.day)}, {"minuteOfDay", target.minuteOfDay}};
+}
 
 json toJson(const PreviewRange& preview) {
   return {{"dayIso", isoDayText(preview.day)},

@@ -1,97 +1,84 @@
-#include "bridge/composer_env.h"
 #include "bridge/method_table.h"
+#include "core/app/app.h"
 #include "core/blocks/category_colors.h"
 #include "core/blocks/category_icons.h"
 #include "core/blocks/category_list.h"
-#include "core/tasks/category_names.h"
 #include "core/blocks/category_slug.h"
 #include "core/blocks/category_style.h"
+#include "core/tasks/category_names.h"
 
 namespace morrowly::bridge {
-
 namespace {
 
 using nlohmann::json;
 using namespace blocks;
 
-json categoriesJson(const std::vector<CategoryConfig>& list) {
-  json out = json::array();
-  for (const auto& category : list) out.push_back(toJson(category));
-  return out;
-}
-
 json iconsJson(const std::vector<IconEntry>& entries) {
   json out = json::array();
   for (const auto& entry : entries) {
-    out.push_back({{"id", entry.id}, {"label", entry.label}, {"words", {entry.words[0], entry.words[1], entry.words[2]}}});
+    out.push_back(
+        {{"id", entry.id}, {"label", entry.label}, {"words", {entry.words[0], entry.words[1], entry.words[2]}}});
   }
   return out;
 }
 
-Rgb colorAt(const Params& p, std::size_t index) {
-  const auto color = parseColor(p.string(index, "colour"));
-  if (!color) throw BadParams("argument " + std::to_string(index + 1) + " (colour) must be # and six hexadecimal digits");
+Rgb readColor(const Arg& arg) {
+  const auto color = parseColor(arg.value.get_ref<const std::string&>());
+  if (!color) arg.fail("must be # and six hexadecimal digits");
   return *color;
+}
+
+Input<readColor> color(std::string_view name) { return in::custom<readColor>(name, kind::text); }
+
+void addRecords(MethodTable& t) {
+  // Every change answers with the new list, so the face needs no second round trip.
+  const StoreMethods<state::SettingsStore> change{
+      t, "categories.", &App::settings, [](const state::SettingsStore& s) { return answer(listCategories(s)); }};
+  t.add("categories.listCategories", [](Call& c) { return listCategories(c.app.settings()); });
+  change("saveCategories", takes(in::array("category records")), saveCategories);
+  change("upsertCategory", takes(in::object("category record")), upsertCategory);
+  change("removeCategory", takes(in::name("name")), removeCategory);
+  // The name leaves every task, then its record goes.
+  t.add("categories.deleteCategory", takes(in::name("name")), [](Call& c, const json& name) {
+    deleteCategory(c.app.settings(), name,
+                   [&c](const std::string& normalized) { c.app.tasks().removeCategoryFromAllTasks(normalized); });
+    return listCategories(c.app.settings());
+  });
+  t.add("categories.findCategory", takes(in::name("name")),
+        [](Call& c, const json& name) { return findCategory(c.app.settings(), name); });
+  t.add("categories.normalizeCategoryConfig", takes(in::any("value")), normalizeCategoryConfig);
+}
+
+void addNames(MethodTable& t) {
+  t.add("categories.countCategoryTasks", takes(in::name("name")),
+        [](Call& c, const json& name) { return tasks::countCategoryTasks(c.app.tasks().tasks(), name); });
+  t.add("categories.categoryNameChoices",
+        [](Call& c) { return tasks::categoryNameChoices(c.app.settings(), c.app.tasks().tasks(), c.here.locale); });
+  t.add("categories.sameCategory", takes(in::name("name"), in::name("other name")), sameCategory);
+  t.add("categories.categorySlug", takes(in::text("name")), categorySlug);
+  t.add("categories.parseCategorySlug", takes(in::text("route text")), parseCategorySlug);
+}
+
+void addStyles(MethodTable& t) {
+  t.add("categories.categoryStyle", takes(in::optionalName("name")),
+        [](Call& c, const json& name) { return categoryStyle(c.app.settings(), name); });
+  t.add("categories.derivedCategoryColor", takes(in::optional(in::text("name"))),
+        [](const std::optional<std::string>& name) { return derivedCategoryColor(name.value_or("")); });
+  t.add("categories.onColorFor", takes(color("colour")), onColorFor);
+  t.add("categories.darkenColor", takes(color("colour"), in::number("amount")), darkenColor);
+  t.add("categories.rgbaText", takes(color("colour"), in::number("alpha")), rgbaText);
+  t.add("categories.colorPresets", [] { return kColorPresets; });
+  t.add("categories.iconTable", [] { return iconsJson(std::vector<IconEntry>(kIconTable.begin(), kIconTable.end())); });
+  t.add("categories.searchIcons", takes(in::optional(in::text("query"))),
+        [](const std::optional<std::string>& query) { return iconsJson(searchIcons(query.value_or(""))); });
 }
 
 }  // namespace
 
-void addCategoriesMethods(MethodTable& table) {
-  // Every change answers with the new list, so the face needs no second round trip.
-  const auto change = [&table](std::string name, auto apply) {
-    table.add("categories." + name, [apply](CallContext& c, const Params& p) {
-      apply(c.app, p);
-      return categoriesJson(listCategories(c.app.settings()));
-    });
-  };
-  table.add("categories.listCategories",
-            [](CallContext& c, const Params&) { return categoriesJson(listCategories(c.app.settings())); });
-  change("saveCategories", [](App& app, const Params& p) { saveCategories(app.settings(), p.array(0, "category records")); });
-  change("upsertCategory", [](App& app, const Params& p) { upsertCategory(app.settings(), p.required(0, "category record")); });
-  change("removeCategory", [](App& app, const Params& p) { removeCategory(app.settings(), p.required(0, "name")); });
-  change("deleteCategory", [](App& app, const Params& p) {
-    deleteCategory(app.settings(), p.required(0, "name"),
-                   [&app](const std::string& name) { app.tasks().removeCategoryFromAllTasks(name); });
-  });
-  table.add("categories.findCategory", [](CallContext& c, const Params& p) {
-    const auto category = findCategory(c.app.settings(), p.required(0, "name"));
-    return category ? toJson(*category) : json(nullptr);
-  });
-  table.add("categories.countCategoryTasks", [](CallContext& c, const Params& p) {
-    return countCategoryTasks(c.app.tasks().tasks(), p.required(0, "name"));
-  });
-  table.add("categories.categoryNameChoices", [](CallContext& c, const Params&) {
-    return json(categoryNameChoices(c.app.settings(), c.app.tasks().tasks(), userLocale()));
-  });
-  table.add("categories.sameCategory",
-            [](CallContext&, const Params& p) { return sameCategory(p.required(0, "name"), p.required(1, "name")); });
-  table.add("categories.normalizeCategoryConfig", [](CallContext&, const Params& p) {
-    const auto category = normalizeCategoryConfig(p.any(0));
-    return category ? toJson(*category) : json(nullptr);
-  });
-  table.add("categories.categorySlug", [](CallContext&, const Params& p) { return categorySlug(p.string(0, "name")); });
-  table.add("categories.parseCategorySlug",
-            [](CallContext&, const Params& p) { return orNull(parseCategorySlug(p.string(0, "route text"))); });
-
-  table.add("categories.categoryStyle",
-            [](CallContext& c, const Params& p) { return toJson(categoryStyle(c.app.settings(), p.any(0))); });
-  table.add("categories.derivedCategoryColor", [](CallContext&, const Params& p) {
-    const json& name = p.any(0);
-    return derivedCategoryColor(name.is_string() ? name.get_ref<const std::string&>() : std::string());
-  });
-  table.add("categories.onColorFor", [](CallContext&, const Params& p) { return onColorFor(colorAt(p, 0)); });
-  table.add("categories.darkenColor",
-            [](CallContext&, const Params& p) { return darkenColor(colorAt(p, 0), p.number(1, "amount")); });
-  table.add("categories.rgbaText", [](CallContext&, const Params& p) { return rgbaText(colorAt(p, 0), p.number(1, "alpha")); });
-  table.add("categories.colorPresets", [](CallContext&, const Params&) { return json(kColorPresets); });
-
-  table.add("categories.iconTable", [](CallContext&, const Params&) {
-    return iconsJson(std::vector<IconEntry>(kIconTable.begin(), kIconTable.end()));
-  });
-  table.add("categories.searchIcons", [](CallContext&, const Params& p) {
-    const json& query = p.any(0);
-    return iconsJson(searchIcons(query.is_string() ? query.get_ref<const std::string&>() : std::string()));
-  });
+void addCategoriesMethods(MethodTable& t) {
+  addRecords(t);
+  addNames(t);
+  addStyles(t);
 }
 
 }  // namespace morrowly::bridge

@@ -1,8 +1,7 @@
-#include <optional>
-
-#include "bridge/composer_env.h"
 #include "bridge/method_table.h"
+#include "core/app/app.h"
 #include "core/blocks/category_token.h"
+#include "core/calendar/calendar_day.h"
 #include "core/composer/composer_submit.h"
 #include "core/composer/composer_text.h"
 #include "core/composer/composer_view.h"
@@ -12,14 +11,6 @@ namespace {
 
 using nlohmann::json;
 using namespace morrowly::composer;
-
-ComposerEnv composerEnv(CallContext& c) { return bridge::composerEnv(c.app); }
-
-std::string isoDay(time::LocalDate d) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return buf;
-}
 
 json hintsJson(const std::vector<Hint>& hints) {
   json out = json::array();
@@ -41,7 +32,7 @@ json parsedJson(const ParsedLine& p) {
 
 json whenJson(const WhenValue& v) {
   switch (v.sort) {
-    case WhenValue::Sort::Date: return {{"kind", "date"}, {"date", isoDay(v.date)}, {"label", v.label}};
+    case WhenValue::Sort::Date: return {{"kind", "date"}, {"date", calendar::isoDayText(v.date)}, {"label", v.label}};
     case WhenValue::Sort::Time:
       return {{"kind", "time"}, {"hour", v.time.hour}, {"minute", v.time.minute}, {"label", v.label}};
     case WhenValue::Sort::DateTime: return {{"kind", "datetime"}, {"at", time::toIso(v.instant)}, {"label", v.label}};
@@ -49,19 +40,12 @@ json whenJson(const WhenValue& v) {
   return nullptr;
 }
 
-json messageJson(const ResultMessage& m) { return {{"tone", toneName(m.tone)}, {"text", m.text}}; }
-
 json previewJson(const ComposerPreview& v) {
   json chips = json::array();
   for (const auto& c : v.chips) chips.push_back({{"key", c.key}, {"text", c.text}, {"partial", c.partial}});
-  json out = {{"isCommand", v.isCommand},
-              {"canSubmit", v.canSubmit},
-              {"understood", v.understood},
-              {"status", v.status},
-              {"summary", v.summary ? json(*v.summary) : json()},
-              {"chips", chips},
-              {"hints", hintsJson(v.hints)},
-              {"category", nullptr}};
+  json out = {{"isCommand", v.isCommand},    {"canSubmit", v.canSubmit},     {"understood", v.understood},
+              {"status", v.status},          {"summary", answer(v.summary)}, {"chips", chips},
+              {"hints", hintsJson(v.hints)}, {"category", nullptr}};
   if (v.category) {
     json options = json::array();
     for (const auto& o : v.category->options)
@@ -71,79 +55,74 @@ json previewJson(const ComposerPreview& v) {
   return out;
 }
 
-// The calendar's day from the address: today when it is absent or not a valid ISO date.
-time::LocalDate calendarDayParam(const Params& p, std::size_t index, const ComposerEnv& env) {
-  const json& value = p.any(index);
-  if (value.is_string())
-    if (auto day = readIsoDate(value.get<std::string>())) return *day;
-  return env.today();
-}
-
-ComposerStores stores(CallContext& c) {
-  return ComposerStores{c.app.tasks(), c.app.taskFocus(), c.app.pomodoro(), c.app.settings()};
-}
-
 json submitJson(const SubmitOutcome& o) {
-  return {{"message", messageJson(o.message)},
+  return {{"message", {{"tone", toneName(o.message.tone)}, {"text", o.message.text}}},
           {"clearLine", o.clearLine},
           {"changed", o.changed},
-          {"calendarDay", o.calendarDay ? json(isoDay(*o.calendarDay)) : json()},
-          {"navigateTo", o.navigateTo ? json(*o.navigateTo) : json()}};
+          {"calendarDay", o.calendarDay ? json(calendar::isoDayText(*o.calendarDay)) : json()},
+          {"navigateTo", answer(o.navigateTo)}};
+}
+
+json categoryTokenJson(const std::string& text) {
+  const blocks::CategoryToken t = blocks::readCategoryToken(text);
+  if (!t.complete) return {{"complete", false}, {"fragment", t.text}};
+  return {{"complete", true}, {"value", t.text}, {"remaining", text.substr(t.length)}};
+}
+
+ComposerMode readMode(const Arg& arg) {
+  if (arg.value.is_null()) return ComposerMode::Task;
+  const auto mode = composerModeFromName(arg.value.get_ref<const std::string&>());
+  if (!mode) arg.fail("must be \"task\" or \"calendar\"");
+  return *mode;
+}
+
+// Runs the line against the app's stores.
+json submit(Call& c, const std::string& line, ComposerMode mode, time::LocalDate calendarDay) {
+  ComposerStores stores{c.app.tasks(), c.app.taskFocus(), c.app.pomodoro(), c.app.settings()};
+  return submitJson(submitComposerLine(line, mode, calendarDay, stores, c.here));
+}
+
+void addReading(MethodTable& t) {
+  t.add("composer.parseComposerLine", takes(in::text("text")),
+        [](Call& c, const std::string& text) { return parsedJson(parseComposerLine(text, c.here)); });
+  t.add("composer.parseWhen", takes(in::text("word")), [](Call& c, const std::string& word) {
+    const auto v = parseWhen(word, c.here);
+    return v ? whenJson(*v) : json();
+  });
+  t.add("composer.parseWhenRange", takes(in::text("word")), [](Call& c, const std::string& word) {
+    const auto r = parseWhenRange(word, c.here);
+    return r ? json{{"start", whenJson(r->start)}, {"end", whenJson(r->end)}} : json();
+  });
+  t.add("composer.readCategoryToken", takes(in::text("text")), categoryTokenJson);
+  t.add("composer.cleanCategoryText", takes(in::text("text")), blocks::cleanCategoryText);
+  t.add("composer.categoryToken", takes(in::text("name")), blocks::categoryToken);
+  t.add("composer.applyCategory", takes(in::text("line"), in::text("value")), applyCategory);
+}
+
+void addCommandBar(MethodTable& t) {
+  // What the command bar shows for the line; `entry` is the popover's own field.
+  t.add("composer.preview", takes(in::text("line"), in::optional(in::text("entry"))),
+        [](Call& c, const std::string& line, const std::optional<std::string>& entry) {
+          return previewJson(composerPreview(line, entry, c.app.tasks().tasks(), c.here));
+        });
+  // The result message and what changed.
+  t.add("composer.submit",
+        takes(in::text("line"), in::custom<readMode>("mode", kind::text, true), in::addressDay("calendar day")),
+        submit);
+  // A "/" line alone.
+  t.add("composer.runCommand", takes(in::text("line"), in::addressDay("calendar day")),
+        [](Call& c, const std::string& line, time::LocalDate calendarDay) {
+          if (!trimWhite(line).starts_with('/'))
+            throw BadParams("the line is not a command (it must begin with \"/\")");
+          return submit(c, line, ComposerMode::Task, calendarDay);
+        });
 }
 
 }  // namespace
 
-void addComposerMethods(MethodTable& table) {
-  table.add("composer.parseComposerLine", [](CallContext& c, const Params& p) {
-    return parsedJson(parseComposerLine(p.string(0, "text"), composerEnv(c)));
-  });
-  table.add("composer.parseWhen", [](CallContext& c, const Params& p) {
-    const auto v = parseWhen(p.string(0, "word"), composerEnv(c));
-    return v ? whenJson(*v) : json();
-  });
-  table.add("composer.parseWhenRange", [](CallContext& c, const Params& p) {
-    const auto r = parseWhenRange(p.string(0, "word"), composerEnv(c));
-    return r ? json{{"start", whenJson(r->start)}, {"end", whenJson(r->end)}} : json();
-  });
-  table.add("composer.readCategoryToken", [](CallContext&, const Params& p) {
-    const std::string text = p.string(0, "text");
-    const blocks::CategoryToken t = blocks::readCategoryToken(text);
-    if (!t.complete) return json{{"complete", false}, {"fragment", t.text}};
-    return json{{"complete", true}, {"value", t.text}, {"remaining", text.substr(t.length)}};
-  });
-  table.add("composer.cleanCategoryText",
-            [](CallContext&, const Params& p) { return json(blocks::cleanCategoryText(p.string(0, "text"))); });
-  table.add("composer.categoryToken", [](CallContext&, const Params& p) {
-    const auto token = blocks::categoryToken(p.string(0, "name"));
-    return token ? json(*token) : json();
-  });
-  table.add("composer.applyCategory", [](CallContext&, const Params& p) {
-    const auto line = applyCategory(p.string(0, "line"), p.string(1, "value"));
-    return line ? json(*line) : json();
-  });
-  // A "/" line alone; [line, calendarDay].
-  table.add("composer.runCommand", [](CallContext& c, const Params& p) {
-    const std::string line = p.string(0, "line");
-    if (!trimWhite(line).starts_with('/')) throw BadParams("the line is not a command (it must begin with \"/\")");
-    const ComposerEnv env = composerEnv(c);
-    auto s = stores(c);
-    return submitJson(submitComposerLine(line, ComposerMode::Task, calendarDayParam(p, 1, env), s, env));
-  });
-  // [line, entry?] → what the command bar shows for the line.
-  table.add("composer.preview", [](CallContext& c, const Params& p) {
-    const std::string line = p.string(0, "line");
-    std::optional<std::string> entry;
-    if (p.has(1)) entry = p.string(1, "entry");
-    return previewJson(composerPreview(line, entry, c.app.tasks().tasks(), composerEnv(c)));
-  });
-  // [line, mode, calendarDay] → the result message and what changed.
-  table.add("composer.submit", [](CallContext& c, const Params& p) {
-    const auto mode = composerModeFromName(p.has(1) ? p.string(1, "mode") : "task");
-    if (!mode) throw BadParams("mode must be \"task\" or \"calendar\"");
-    const ComposerEnv env = composerEnv(c);
-    auto s = stores(c);
-    return submitJson(submitComposerLine(p.string(0, "line"), *mode, calendarDayParam(p, 2, env), s, env));
-  });
+void addComposerMethods(MethodTable& t) {
+  addReading(t);
+  addCommandBar(t);
 }
 
 }  // namespace morrowly::bridge

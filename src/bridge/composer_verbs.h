@@ -18,7 +18,8 @@ struct VerbOutput {
 
 // `add LINE...` (a task as the command bar adds it outside the calendar, or a "/" command)
 // and `today` (the today list as text). The same code answers in a running window and in
-// a process of its own. Nothing for any other verb.
+// a process of its own. A change that could not be stored fails the verb (status 1, a line
+// saying so). Nothing for any other verb.
 bool isComposerVerb(std::string_view name);
 std::optional<VerbOutput> runComposerVerb(App& app, const std::vector<std::string>& verb);
 

@@ -1,140 +1,84 @@
 #include "bridge/method_table.h"
+#include "core/app/app.h"
 #include "core/tasks/date_format.h"
 #include "core/tasks/date_parse.h"
 #include "core/tasks/day_tests.h"
 #include "core/tasks/recurrence.h"
 #include "core/tasks/task_normalize.h"
 #include "core/tasks/today_lists.h"
-#include "core/time/zone.h"
 
 namespace morrowly::bridge {
 namespace {
 
 using nlohmann::json;
+using namespace morrowly::tasks;
 
-// Formatters are costly to build; the locale does not change while the process runs.
-const time::UserLocale& userLocale() {
-  static const time::UserLocale locale = time::UserLocale::user();
-  return locale;
+RecurrenceRule readRule(const Arg& arg) {
+  auto rule = normalizeRecurrence(arg.value);
+  if (!rule) arg.fail("must have a frequency of daily, weekly or monthly");
+  return std::move(*rule);
 }
 
-time::Instant instantAt(const Params& p, std::size_t index, std::string_view what) {
-  const auto instant = time::parseIsoInstant(p.string(index, what));
-  if (!instant) throw BadParams("argument " + std::to_string(index + 1) + " (" + std::string(what) +
-                                ") must be ISO 8601 time text with a zone, such as 2025-03-04T14:30:00.000Z");
-  return *instant;
+void addParsing(MethodTable& t) {
+  t.add("dates.parseTimeOfDay", takes(in::text("text")), [](Call& c, const std::string& text) -> json {
+    const auto time = parseTimeOfDay(text, c.here.locale);
+    return time ? json{{"hour", time->hour}, {"minute", time->minute}} : json(nullptr);
+  });
+  t.add("dates.parseDateTime", takes(in::text("text")),
+        [](Call& c, const std::string& text) { return parseDateTime(text, c.here.now, c.here.zone, c.here.locale); });
 }
 
-// A time point that may be missing: null, or not time text, counts as nothing.
-std::optional<time::Instant> optionalInstantAt(const Params& p, std::size_t index) {
-  const json& value = p.any(index);
-  return value.is_string() ? time::parseIsoInstant(value.get_ref<const std::string&>()) : std::nullopt;
+void addFormatting(MethodTable& t) {
+  t.add("dates.toInputText", takes(in::looseInstant("time point")),
+        [](Call& c, std::optional<time::Instant> at) -> json {
+          return at ? json(toInputText(*at, c.here.zone)) : json(nullptr);
+        });
+  t.add("dates.endOfDayInputText", takes(in::instant("day")),
+        [](Call& c, time::Instant day) { return endOfDayInputText(day, c.here.zone); });
+  t.add("dates.toIsoWithOffset", takes(in::instant("time point")),
+        [](Call& c, time::Instant at) { return time::toIsoWithOffset(at, c.here.zone); });
+  t.add("dates.formatDue", takes(in::instant("due time")),
+        [](Call& c, time::Instant due) { return formatDue(due, c.here.zone, c.here.locale); });
+  t.add("dates.formatWhen", takes(in::storedTask("task")),
+        [](Call& c, const Task& task) { return formatWhen(task, c.here.zone, c.here.locale); });
+  t.add("dates.formatDuration", takes(in::storedTask("task")), formatDuration);
+  t.add("dates.describeRecurrence", takes(in::storedTask("task")),
+        [](Call& c, const Task& task) { return describeRecurrence(task, c.here.zone, c.here.locale); });
 }
 
-tasks::Task taskAt(const Params& p, std::size_t index) { return tasks::normalizeStoredTask(p.object(index, "task")); }
-
-std::vector<tasks::Task> tasksAt(const Params& p, std::size_t index) {
-  std::vector<tasks::Task> out;
-  for (const json& element : p.array(index, "tasks")) {
-    if (!element.is_object()) throw BadParams("argument " + std::to_string(index + 1) + " (tasks) must hold task objects");
-    out.push_back(tasks::normalizeStoredTask(element));
-  }
-  return out;
+void addDayTests(MethodTable& t) {
+  t.add("dates.isToday", takes(in::looseInstant("time point")),
+        [](Call& c, std::optional<time::Instant> at) { return isToday(at, c.here.now, c.here.zone); });
+  t.add("dates.isBeforeToday", takes(in::looseInstant("time point")),
+        [](Call& c, std::optional<time::Instant> at) { return isBeforeToday(at, c.here.now, c.here.zone); });
+  t.add("dates.isDoneInPast", takes(in::storedTask("task")),
+        [](Call& c, const Task& task) { return isDoneInPast(task, c.here.now, c.here.zone); });
+  t.add("dates.compareByDue", takes(in::storedTask("task"), in::storedTask("other task")), compareByDue);
+  t.add("dates.todayTasks", takes(in::storedTasks("tasks")),
+        [](Call& c, const std::vector<Task>& list) { return todayTasks(list, c.here.now, c.here.zone); });
+  t.add("dates.blockPanelTasks", takes(in::storedTasks("tasks"), in::optional(in::text("block name"))),
+        [](Call& c, const std::vector<Task>& list, const std::optional<std::string>& block) {
+          return blockPanelTasks(list, block, c.here.now, c.here.zone);
+        });
 }
 
-json storedTasks(const std::vector<tasks::Task>& list) {
-  json out = json::array();
-  for (const auto& task : list) out.push_back(tasks::toStoredJson(task));
-  return out;
-}
-
-json orNull(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
-
-time::Instant now(CallContext& c) { return c.app.services().clock.now(); }
-
-void addParsing(MethodTable& table) {
-  table.add("dates.parseTimeOfDay", [](CallContext&, const Params& p) -> json {
-    const auto t = tasks::parseTimeOfDay(p.string(0, "text"), userLocale());
-    return t ? json{{"hour", t->hour}, {"minute", t->minute}} : json(nullptr);
-  });
-  table.add("dates.parseDateTime", [](CallContext& c, const Params& p) -> json {
-    const auto instant = tasks::parseDateTime(p.string(0, "text"), now(c), time::Zone::local(), userLocale());
-    return instant ? json(time::toIso(*instant)) : json(nullptr);
-  });
-}
-
-void addFormatting(MethodTable& table) {
-  table.add("dates.toInputText", [](CallContext&, const Params& p) -> json {
-    const auto instant = optionalInstantAt(p, 0);
-    return instant ? json(tasks::toInputText(*instant, time::Zone::local())) : json(nullptr);
-  });
-  table.add("dates.endOfDayInputText", [](CallContext&, const Params& p) -> json {
-    return tasks::endOfDayInputText(instantAt(p, 0, "day"), time::Zone::local());
-  });
-  table.add("dates.toIsoWithOffset", [](CallContext&, const Params& p) -> json {
-    return time::toIsoWithOffset(instantAt(p, 0, "time point"), time::Zone::local());
-  });
-  table.add("dates.formatDue", [](CallContext&, const Params& p) -> json {
-    return tasks::formatDue(instantAt(p, 0, "due time"), time::Zone::local(), userLocale());
-  });
-  table.add("dates.formatWhen", [](CallContext&, const Params& p) {
-    return orNull(tasks::formatWhen(taskAt(p, 0), time::Zone::local(), userLocale()));
-  });
-  table.add("dates.formatDuration", [](CallContext&, const Params& p) { return orNull(tasks::formatDuration(taskAt(p, 0))); });
-  table.add("dates.describeRecurrence", [](CallContext&, const Params& p) {
-    return orNull(tasks::describeRecurrence(taskAt(p, 0), time::Zone::local(), userLocale()));
-  });
-}
-
-void addDayTests(MethodTable& table) {
-  table.add("dates.isToday", [](CallContext& c, const Params& p) -> json {
-    return tasks::isToday(optionalInstantAt(p, 0), now(c), time::Zone::local());
-  });
-  table.add("dates.isBeforeToday", [](CallContext& c, const Params& p) -> json {
-    return tasks::isBeforeToday(optionalInstantAt(p, 0), now(c), time::Zone::local());
-  });
-  table.add("dates.isDoneInPast", [](CallContext& c, const Params& p) -> json {
-    return tasks::isDoneInPast(taskAt(p, 0), now(c), time::Zone::local());
-  });
-  table.add("dates.compareByDue", [](CallContext&, const Params& p) -> json {
-    return tasks::compareByDue(taskAt(p, 0), taskAt(p, 1));
-  });
-  table.add("dates.todayTasks", [](CallContext& c, const Params& p) {
-    return storedTasks(tasks::todayTasks(tasksAt(p, 0), now(c), time::Zone::local()));
-  });
-  table.add("dates.blockPanelTasks", [](CallContext& c, const Params& p) {
-    const std::optional<std::string> block = p.has(1) ? std::optional(p.string(1, "block name")) : std::nullopt;
-    return storedTasks(tasks::blockPanelTasks(tasksAt(p, 0), block, now(c), time::Zone::local()));
-  });
-}
-
-void addRecurrence(MethodTable& table) {
-  table.add("recurrence.normalizeWeekdays", [](CallContext&, const Params& p) -> json {
-    const auto days = tasks::normalizeWeekdays(p.any(0));
-    return days ? json(*days) : json(nullptr);
-  });
-  table.add("recurrence.normalizeRecurrence", [](CallContext&, const Params& p) -> json {
-    const auto rule = tasks::normalizeRecurrence(p.any(0));
-    return rule ? tasks::toStoredJson(*rule) : json(nullptr);
-  });
-  table.add("recurrence.isoWeekdayOf", [](CallContext&, const Params& p) -> json {
-    return time::isoWeekdayOf(instantAt(p, 0, "time point"), time::Zone::local());
-  });
-  table.add("recurrence.nextOccurrence", [](CallContext&, const Params& p) -> json {
-    const time::Instant due = instantAt(p, 0, "due time");
-    const auto rule = tasks::normalizeRecurrence(p.object(1, "recurrence rule"));
-    if (!rule) throw BadParams("argument 2 (recurrence rule) must have a frequency of daily, weekly or monthly");
-    return time::toIso(tasks::nextOccurrence(due, *rule, time::Zone::local()));
-  });
+void addRecurrence(MethodTable& t) {
+  t.add("recurrence.normalizeWeekdays", takes(in::any("value")), normalizeWeekdays);
+  t.add("recurrence.normalizeRecurrence", takes(in::any("value")), normalizeRecurrence);
+  t.add("recurrence.isoWeekdayOf", takes(in::instant("time point")),
+        [](Call& c, time::Instant at) { return time::isoWeekdayOf(at, c.here.zone); });
+  t.add("recurrence.nextOccurrence",
+        takes(in::instant("due time"), in::custom<readRule>("recurrence rule", kind::object)),
+        [](Call& c, time::Instant due, const RecurrenceRule& rule) { return nextOccurrence(due, rule, c.here.zone); });
 }
 
 }  // namespace
 
-void addDatesMethods(MethodTable& table) {
-  addParsing(table);
-  addFormatting(table);
-  addDayTests(table);
-  addRecurrence(table);
+void addDatesMethods(MethodTable& t) {
+  addParsing(t);
+  addFormatting(t);
+  addDayTests(t);
+  addRecurrence(t);
 }
 
 }  // namespace morrowly::bridge

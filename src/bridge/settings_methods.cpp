@@ -1,34 +1,33 @@
 #include "bridge/method_table.h"
+#include "core/app/app.h"
+#include "core/state/settings_store.h"
 #include "core/state/theme.h"
 
 namespace morrowly::bridge {
 
-void addSettingsMethods(MethodTable& table) {
-  // Every setter answers with the new state, so the face needs no second round trip.
-  const auto setter = [&table](std::string name, auto apply) {
-    table.add("settings." + name, [apply](CallContext& c, const Params& p) {
-      apply(c.app.settings(), p);
-      return c.app.settings().state();
-    });
-  };
-  table.add("settings.getState", [](CallContext& c, const Params&) { return c.app.settings().state(); });
-  setter("setTheme", [](auto& s, const Params& p) { s.setTheme(p.required(0, "theme")); });
-  setter("setDayTransitionEnabled", [](auto& s, const Params& p) { s.setDayTransitionEnabled(p.boolean(0, "enabled")); });
-  setter("setZoomLevel", [](auto& s, const Params& p) { s.setZoomLevel(p.required(0, "zoom level")); });
-  setter("setSidebar", [](auto& s, const Params& p) { s.setSidebar(p.object(0, "left panel record")); });
-  setter("setPinnedToolkitPanels", [](auto& s, const Params& p) { s.setPinnedToolkitPanels(p.array(0, "panel ids")); });
-  setter("setPinnedToolkitPanelsFromList",
-         [](auto& s, const Params& p) { s.setPinnedToolkitPanelsFromList(p.array(0, "panel ids")); });
-  setter("setWeatherCoords", [](auto& s, const Params& p) { s.setWeatherCoords(p.required(0, "coordinates")); });
-  setter("setAudioPrefs", [](auto& s, const Params& p) { s.setAudioPrefs(p.object(0, "sound preferences")); });
-  setter("addCustomSound", [](auto& s, const Params& p) { s.addCustomSound(p.object(0, "imported sound")); });
-  setter("removeCustomSound", [](auto& s, const Params& p) { s.removeCustomSound(p.string(0, "sound id")); });
-  setter("setBlockConfigs", [](auto& s, const Params& p) { s.setBlockConfigs(p.array(0, "block records")); });
-  setter("setCategoryConfigs", [](auto& s, const Params& p) { s.setCategoryConfigs(p.array(0, "category records")); });
+using state::SettingsStore;
 
-  table.add("theme.resolveTheme", [](CallContext& c, const Params& p) {
-    return state::resolveTheme(p.any(0), c.app.appearance());
-  });
+void addSettingsMethods(MethodTable& t) {
+  const StoreMethods<SettingsStore> setter{t, "settings.", &App::settings,
+                                           [](const SettingsStore& s) { return s.state(); }};
+  setter.getState();
+  setter("setTheme", takes(in::given("theme", kind::text)), &SettingsStore::setTheme);
+  setter("setDayTransitionEnabled", takes(in::boolean("enabled")), &SettingsStore::setDayTransitionEnabled);
+  setter("setZoomLevel", takes(in::given("zoom level", kind::number)), &SettingsStore::setZoomLevel);
+  setter("setSidebar", takes(in::object("left panel record")), &SettingsStore::setSidebar);
+  setter("setPinnedToolkitPanels", takes(in::array("panel ids")), &SettingsStore::setPinnedToolkitPanels);
+  setter("setPinnedToolkitPanelsFromList", takes(in::array("panel ids")),
+         &SettingsStore::setPinnedToolkitPanelsFromList);
+  setter("setWeatherCoords", takes(in::given("coordinates", kind::object | kind::null)),
+         &SettingsStore::setWeatherCoords);
+  setter("setAudioPrefs", takes(in::object("sound preferences")), &SettingsStore::setAudioPrefs);
+  setter("addCustomSound", takes(in::object("imported sound")), &SettingsStore::addCustomSound);
+  setter("removeCustomSound", takes(in::text("sound id")), &SettingsStore::removeCustomSound);
+  setter("setBlockConfigs", takes(in::array("block records")), &SettingsStore::setBlockConfigs);
+  setter("setCategoryConfigs", takes(in::array("category records")), &SettingsStore::setCategoryConfigs);
+
+  t.add("theme.resolveTheme", takes(in::any("theme")),
+        [](Call& c, const nlohmann::json& theme) { return state::resolveTheme(theme, c.app.appearance()); });
 }
 
 }  // namespace morrowly::bridge

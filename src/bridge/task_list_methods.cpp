@@ -1,11 +1,9 @@
-#include "bridge/calendar_wire.h"
-#include "bridge/composer_env.h"
 #include "bridge/method_table.h"
 #include "bridge/task_list_wire.h"
-#include "core/tasks/block_names.h"
+#include "core/app/app.h"
 #include "core/blocks/category_list.h"
+#include "core/tasks/block_names.h"
 #include "core/tasks/category_names.h"
-#include "core/blocks/record_fields.h"
 #include "core/tasks/category_overview.h"
 #include "core/tasks/profile_stats.h"
 #include "core/tasks/task_list_filters.h"
@@ -21,18 +19,6 @@ using nlohmann::json;
 using namespace morrowly::tasks;
 namespace wire = task_list_wire;
 
-std::vector<Task> tasksAt(const Params& p, std::size_t index) {
-  return calendar_wire::taskList(p.any(index), "argument " + std::to_string(index + 1) + " (tasks)");
-}
-
-std::string at(std::size_t index, const char* what) { return "argument " + std::to_string(index + 1) + " (" + what + ")"; }
-
-json storedTasks(const std::vector<Task>& list) {
-  json out = json::array();
-  for (const Task& task : list) out.push_back(toStoredJson(task));
-  return out;
-}
-
 json statusJson(const StatusText& status) { return {{"text", status.text}, {"tone", status.tone}}; }
 
 json sortOptionsJson() {
@@ -40,15 +26,16 @@ json sortOptionsJson() {
   for (const auto& o : taskSortOptions())
     taskOrders.push_back({{"field", taskSortFieldName(o.field)}, {"label", o.label}, {"description", o.description}});
   json groupOrders = json::array();
-  for (const auto& o : groupSortOptions()) groupOrders.push_back({{"field", groupSortFieldName(o.field)}, {"label", o.label}});
+  for (const auto& o : groupSortOptions())
+    groupOrders.push_back({{"field", groupSortFieldName(o.field)}, {"label", o.label}});
   return {{"taskSort", std::move(taskOrders)}, {"groupSort", std::move(groupOrders)}};
 }
 
 json routeJson(const TaskRoute& route) {
   static constexpr const char* kScreens[] = {"list", "categories", "category"};
   return {{"screen", kScreens[static_cast<int>(route.screen)]},
-          {"category", orNull(route.category)},
-          {"redirect", orNull(route.redirect)}};
+          {"category", answer(route.category)},
+          {"redirect", answer(route.redirect)}};
 }
 
 json overviewJson(const CategoryOverview& overview) {
@@ -74,80 +61,86 @@ json statsJson(const ProfileStats& s) {
 }
 
 // A blank name would name no category: refused rather than reported as deleted.
-std::string categoryName(const Params& p) {
-  auto name = text::normalizeNameText(p.string(0, "name"));
-  if (!name) throw BadParams("argument 1 (name) must not be blank");
+std::string readCategoryName(const Arg& arg) {
+  auto name = text::normalizeNameText(arg.value.get_ref<const std::string&>());
+  if (!name) arg.fail("must not be blank");
   return std::move(*name);
 }
 
-time::Instant now(CallContext& c) { return c.app.services().clock.now(); }
+// The list's state and its parts: left out or null means the starting value.
+auto stateParam() { return in::custom<wire::state>("list state", kind::object, true); }
+auto filtersParam() { return in::custom<wire::filters>("filters", kind::object, true); }
+auto taskSortParam() { return in::custom<wire::taskSort>("taskSort", kind::object, true); }
+auto groupSortParam() { return in::custom<wire::groupSort>("groupSort", kind::object, true); }
+auto categoryNameParam() { return in::custom<readCategoryName>("name", kind::text); }
 
-void addListRules(MethodTable& table) {
-  table.add("taskList.view", [](CallContext& c, const Params& p) {
-    const auto state = wire::state(p.any(0), at(0, "list state"));
-    const auto view = taskListView(c.app.tasks().tasks(), state, c.app.settings(), now(c), localZone(), userLocale());
-    return wire::toJson(view, c.app.settings(), localZone(), userLocale());
+void addListRules(MethodTable& t) {
+  t.add("taskList.view", takes(stateParam()), [](Call& c, const TaskListState& state) {
+    const auto view = taskListView(c.app.tasks().tasks(), state, c.app.settings(), c.here.now, c.here.zone,
+                                   c.here.locale);
+    return wire::toJson(view, c.app.settings(), c.here.zone, c.here.locale);
   });
-  table.add("taskList.filterTasks", [](CallContext& c, const Params& p) {
-    return storedTasks(filterTasks(tasksAt(p, 0), wire::filters(p.any(1), at(1, "filters")), now(c), localZone()));
-  });
-  table.add("taskList.sortTasks", [](CallContext&, const Params& p) {
-    return storedTasks(sortTasks(tasksAt(p, 0), wire::taskSort(p.any(1), at(1, "taskSort")), userLocale()));
-  });
-  table.add("taskList.stackEntries", [](CallContext&, const Params& p) {
-    return wire::toJson(stackEntries(tasksAt(p, 0), wire::taskSort(p.any(1), at(1, "taskSort")), userLocale()));
-  });
-  table.add("taskList.pickRepresentativeTask", [](CallContext&, const Params& p) {
-    const auto picked = pickRepresentativeTask(tasksAt(p, 0));
+  t.add("taskList.filterTasks", takes(in::storedTasks("tasks"), filtersParam()),
+        [](Call& c, const std::vector<Task>& list, const TaskListFilters& filters) {
+          return filterTasks(list, filters, c.here.now, c.here.zone);
+        });
+  t.add("taskList.sortTasks", takes(in::storedTasks("tasks"), taskSortParam()),
+        [](Call& c, std::vector<Task> list, const TaskSort& sort) {
+          return sortTasks(std::move(list), sort, c.here.locale);
+        });
+  t.add("taskList.stackEntries", takes(in::storedTasks("tasks"), taskSortParam()),
+        [](Call& c, const std::vector<Task>& list, const TaskSort& sort) {
+          return wire::toJson(stackEntries(list, sort, c.here.locale));
+        });
+  t.add("taskList.pickRepresentativeTask", takes(in::storedTasks("tasks")), [](const std::vector<Task>& list) {
+    auto picked = pickRepresentativeTask(list);
     if (!picked.ok()) throw BadParams(picked.error());
-    return toStoredJson(picked.value());
+    return std::move(picked.value());
   });
-  table.add("taskList.sections", [](CallContext& c, const Params& p) {
-    const auto shown = tasksAt(p, 0);
-    const GroupBy groupBy = wire::groupBy(p.any(1), at(1, "group by"));
-    const auto names = groupBy == GroupBy::Block ? tasks::taskBlockNames(shown, userLocale())
-                                                 : tasks::categoryNameChoices(c.app.settings(), shown, userLocale());
-    json out = json::array();
-    for (const auto& section : taskSections(shown, groupBy, names, wire::taskSort(p.any(2), at(2, "taskSort")),
-                                            wire::groupSort(p.any(3), at(3, "groupSort")), userLocale()))
-      out.push_back(wire::toJson(section));
-    return out;
-  });
-  table.add("taskList.sortOptions", [](CallContext&, const Params&) { return sortOptionsJson(); });
-  table.add("taskList.sortSummary", [](CallContext&, const Params& p) {
-    return sortSummaryText(wire::taskSort(p.any(0), at(0, "taskSort")));
-  });
-  table.add("taskList.resolveRoute",
-            [](CallContext&, const Params& p) { return routeJson(resolveTaskRoute(p.string(0, "path"))); });
+  t.add("taskList.sections",
+        takes(in::storedTasks("tasks"), in::custom<wire::groupBy>("group by", kind::text), taskSortParam(),
+              groupSortParam()),
+        [](Call& c, const std::vector<Task>& shown, GroupBy groupBy, const TaskSort& taskSort,
+           const GroupSort& groupSort) {
+          const auto names = groupBy == GroupBy::Block ? taskBlockNames(shown, c.here.locale)
+                                                       : categoryNameChoices(c.app.settings(), shown, c.here.locale);
+          json out = json::array();
+          for (const auto& section : taskSections(shown, groupBy, names, taskSort, groupSort, c.here.locale))
+            out.push_back(wire::toJson(section));
+          return out;
+        });
+  t.add("taskList.sortOptions", sortOptionsJson);
+  t.add("taskList.sortSummary", takes(taskSortParam()), sortSummaryText);
+  t.add("taskList.resolveRoute", takes(in::text("path")),
+        [](const std::string& path) { return routeJson(resolveTaskRoute(path)); });
 }
 
-void addCategoryOverview(MethodTable& table) {
-  table.add("taskList.categoryOverview", [](CallContext& c, const Params&) {
-    return overviewJson(categoryOverview(c.app.settings(), c.app.tasks().tasks(), userLocale()));
+void addCategoryOverview(MethodTable& t) {
+  t.add("taskList.categoryOverview",
+        [](Call& c) { return overviewJson(categoryOverview(c.app.settings(), c.app.tasks().tasks(), c.here.locale)); });
+  t.add("taskList.addCategory", takes(in::text("typed name")), [](Call& c, const std::string& typed) {
+    const auto outcome = addCategoryFromOverview(c.app.settings(), typed);
+    return json{{"status", statusJson(outcome.status)}, {"path", answer(outcome.path)}};
   });
-  table.add("taskList.addCategory", [](CallContext& c, const Params& p) {
-    const auto outcome = addCategoryFromOverview(c.app.settings(), p.string(0, "name"));
-    return json{{"status", statusJson(outcome.status)}, {"path", orNull(outcome.path)}};
-  });
-  table.add("taskList.deleteCategoryPrompt", [](CallContext& c, const Params& p) {
-    const std::string name = categoryName(p);
-    const int count = tasks::countCategoryTasks(listCandidates(c.app.tasks().tasks()), name);
+  t.add("taskList.deleteCategoryPrompt", takes(categoryNameParam()), [](Call& c, const std::string& name) {
+    const int count = countCategoryTasks(listCandidates(c.app.tasks().tasks()), name);
     return statusJson(deleteCategoryPrompt(name, count));
   });
-  table.add("taskList.deleteCategory", [](CallContext& c, const Params& p) {
-    const std::string name = categoryName(p);
-    blocks::deleteCategory(c.app.settings(), name,
-                           [&c](const std::string& normalized) { c.app.tasks().removeCategoryFromAllTasks(normalized); });
+  // The name leaves every task, then its record goes.
+  t.add("taskList.deleteCategory", takes(categoryNameParam()), [](Call& c, const std::string& name) {
+    blocks::deleteCategory(c.app.settings(), name, [&c](const std::string& normalized) {
+      c.app.tasks().removeCategoryFromAllTasks(normalized);
+    });
     return statusJson(deletedCategoryMessage(name));
   });
 }
 
 }  // namespace
 
-void addTaskListMethods(MethodTable& table) {
-  addListRules(table);
-  addCategoryOverview(table);
-  table.add("profile.stats", [](CallContext& c, const Params&) { return statsJson(profileStats(c.app.tasks().tasks())); });
+void addTaskListMethods(MethodTable& t) {
+  addListRules(t);
+  addCategoryOverview(t);
+  t.add("profile.stats", [](Call& c) { return statsJson(profileStats(c.app.tasks().tasks())); });
 }
 
 }  // namespace morrowly::bridge

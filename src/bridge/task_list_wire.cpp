@@ -1,5 +1,6 @@
 #include "bridge/task_list_wire.h"
 
+#include "bridge/wire.h"
 #include "core/tasks/task_list_texts.h"
 
 namespace morrowly::bridge::task_list_wire {
@@ -8,35 +9,22 @@ namespace {
 using nlohmann::json;
 using namespace morrowly::tasks;
 
-[[noreturn]] void fail(std::string_view what, std::string_view expected) {
-  throw BadParams(std::string(what) + " must be " + std::string(expected));
-}
-
-std::string field(std::string_view what, const char* key) { return std::string(what) + "." + key; }
-
-// The member, or null when the object lacks it.
-const json& member(const json& object, const char* key) {
-  static const json kNull;
-  const auto it = object.find(key);
-  return it == object.end() ? kNull : *it;
-}
-
 const json& objectOrNull(const json& value, std::string_view what) {
-  if (!value.is_null() && !value.is_object()) fail(what, "an object");
+  if (!value.is_null() && !value.is_object()) mustBe(what, "an object");
   return value;
 }
 
 bool flag(const json& object, const char* key, std::string_view what) {
   const json& value = member(object, key);
   if (value.is_null()) return false;
-  if (!value.is_boolean()) fail(field(what, key), "true or false");
+  if (!value.is_boolean()) mustBe(field(what, key), "true or false");
   return value.get<bool>();
 }
 
 std::string text(const json& object, const char* key, std::string_view what) {
   const json& value = member(object, key);
   if (value.is_null()) return {};
-  if (!value.is_string()) fail(field(what, key), "text");
+  if (!value.is_string()) mustBe(field(what, key), "text");
   return value.get<std::string>();
 }
 
@@ -44,9 +32,9 @@ std::vector<std::string> names(const json& object, const char* key, std::string_
   const json& value = member(object, key);
   std::vector<std::string> out;
   if (value.is_null()) return out;
-  if (!value.is_array()) fail(field(what, key), "an array of names");
+  if (!value.is_array()) mustBe(field(what, key), "an array of names");
   for (const json& name : value) {
-    if (!name.is_string()) fail(field(what, key), "an array of names");
+    if (!name.is_string()) mustBe(field(what, key), "an array of names");
     out.push_back(name.get<std::string>());
   }
   return out;
@@ -58,7 +46,7 @@ E choice(const json& value, std::string_view what, E start, std::optional<E> (*f
          std::string_view expected) {
   if (value.is_null()) return start;
   const auto parsed = value.is_string() ? fromName(value.get_ref<const std::string&>()) : std::nullopt;
-  if (!parsed) fail(what, expected);
+  if (!parsed) mustBe(what, expected);
   return *parsed;
 }
 
@@ -67,18 +55,10 @@ SortDirection direction(const json& object, std::string_view what) {
                 "\"asc\" or \"desc\"");
 }
 
-json storedTasks(const std::vector<Task>& list) {
-  json out = json::array();
-  for (const Task& task : list) out.push_back(toStoredJson(task));
-  return out;
-}
-
-json optionalText(const std::optional<std::string>& value) { return value ? json(*value) : json(nullptr); }
-
 json rowJson(const TaskRowTexts& texts) {
-  return {{"dueText", optionalText(texts.due)},
-          {"priorityLabel", optionalText(texts.priority)},
-          {"repeatText", optionalText(texts.repeat)},
+  return {{"dueText", answer(texts.due)},
+          {"priorityLabel", answer(texts.priority)},
+          {"repeatText", answer(texts.repeat)},
           {"categoryStyle", texts.categoryStyle ? blocks::toJson(*texts.categoryStyle) : json(nullptr)}};
 }
 
@@ -130,7 +110,7 @@ GroupSort groupSort(const json& value, std::string_view what) {
 GroupBy groupBy(const json& value, std::string_view what) {
   if (value == "block") return GroupBy::Block;
   if (value == "category") return GroupBy::Category;
-  fail(what, "\"block\" or \"category\"");
+  mustBe(what, "\"block\" or \"category\"");
 }
 
 json toJson(const TaskListFilters& f) {
@@ -143,9 +123,9 @@ json toJson(const TaskListEntry& entry) {
   if (!entry.isStack()) return {{"kind", "single"}, {"task", toStoredJson(entry.representativeTask())}};
   return {{"kind", "stack"},
           {"seriesId", *entry.seriesId},
-          {"tasks", storedTasks(entry.tasks)},
+          {"tasks", answer(entry.tasks)},
           {"representative", toStoredJson(entry.representativeTask())},
-          {"expandedTasks", storedTasks(expandedStackTasks(entry))},
+          {"expandedTasks", answer(expandedStackTasks(entry))},
           {"linkText", stackLinkText(entry)},
           {"badgeTip", stackBadgeTip(entry)}};
 }
@@ -159,7 +139,7 @@ json toJson(const std::vector<TaskListEntry>& entries) {
 json toJson(const TaskSection& section) {
   return {{"label", section.label},
           {"unassigned", section.unassigned},
-          {"tasks", storedTasks(section.tasks)},
+          {"tasks", answer(section.tasks)},
           {"entries", toJson(section.entries)}};
 }
 
@@ -184,7 +164,7 @@ json toJson(const TaskListView& view, const state::SettingsStore& settings, cons
           {"sortHighlighted", view.sortHighlighted},
           {"sortButton", {{"title", view.sortButton.title}, {"description", view.sortButton.description}}},
           {"sections", std::move(sections)},
-          {"emptyText", optionalText(view.emptyText)},
+          {"emptyText", answer(view.emptyText)},
           {"rowTexts", std::move(rowTexts)}};
 }
 

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "bridge/params.h"
 #include "core/state/settings_store.h"
 #include "core/tasks/task_list_state.h"
 #include "core/tasks/task_list_view.h"

@@ -14,12 +14,25 @@ CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<
   tasks::TaskRowStore* taskRows = &local_->taskRows();
   if (!local_->available()) {
     // Keep working in memory; every change then says it could not be stored.
+    const auto file = databaseFile(dataFolder).string();
     console_.error("Storage is unavailable (" + local_->error() + "); changes are kept in memory only");
+    health_.writeFailed("The data file " + file + " could not be opened (" + local_->error() +
+                        "), so changes are not saved");
+    if (const auto& copy = local_->damagedCopy()) {
+      // The damaged file stays where it is, untouched, for repair or rescue.
+      const std::string kept = copy->ok() ? "a copy was kept as " + copy->value().string()
+                                          : "no copy of it could be made (" + copy->error() + ")";
+      const std::string notice =
+          "The data file " + file + " is damaged and could not be opened. It was left as it is, and " + kept + ".";
+      console_.error(notice);
+      health_.notice(notice);
+    }
     memoryStorage_ = std::make_unique<MemoryKeyValueStore>(/*available=*/false);
     storage = memoryStorage_.get();
     taskRows = nullptr;
   }
-  app_ = std::make_unique<App>(Services{*storage, health_, clock_, scheduler_, console_, events, ids_}, appearance, taskRows);
+  app_ = std::make_unique<App>(Services{*storage, health_, clock_, scheduler_, console_, events, ids_, zone_, locale_},
+                               appearance, taskRows);
 
   const sync::BackendConfig backend = backendConfigFromBuild();
   http_ = std::make_unique<CurlHttpClient>(pending_);

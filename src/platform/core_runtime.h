@@ -6,6 +6,7 @@
 
 #include "core/app/app.h"
 #include "core/state/key_value_store.h"
+#include "core/time/user_locale.h"
 #include "platform/curl_http_client.h"
 #include "platform/gio_network_state.h"
 #include "platform/glib_scheduler.h"
@@ -37,6 +38,9 @@ class CoreRuntime {
   std::unique_ptr<LocalStorage> local_;
   std::unique_ptr<KeyValueStore> memoryStorage_;
   SystemClock clock_;
+  // The one place the machine's zone and the user's locale are read.
+  const time::Zone zone_ = time::Zone::local();
+  const time::UserLocale locale_ = time::UserLocale::user();
   GlibScheduler scheduler_;
   RandomIds ids_;
   PendingWork pending_;

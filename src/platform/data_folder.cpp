@@ -1,5 +1,8 @@
 #include "platform/data_folder.h"
 
+#include <glib.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 namespace morrowly::platform {
@@ -10,6 +13,12 @@ std::filesystem::path resolveDataFolder(const std::optional<std::string>& option
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "morrowly";
   const char* home = std::getenv("HOME");
   return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "morrowly";
+}
+
+Result<std::filesystem::path> createDataFolder(const std::filesystem::path& folder) {
+  if (g_mkdir_with_parents(folder.c_str(), 0700) != 0)
+    return Error{"cannot create " + folder.string() + ": " + g_strerror(errno)};
+  return folder;
 }
 
 }  // namespace morrowly::platform

@@ -14,6 +14,8 @@ constexpr std::uintmax_t kMaxFileBytes = 1ull << 30;
 
 struct Job {
   IcsFileImport import;
+  // Zones are not shared between threads: the worker reads with a copy of its own.
+  time::Zone zone;
   PendingWork& pending;
   GMainContext* context;
   std::optional<calendar::IcsReadResult> read;  // set by the worker before it returns
@@ -55,12 +57,10 @@ void postProgress(GMainContext* context, const std::function<void(std::size_t, s
 void readOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
   auto* job = static_cast<Job*>(data);
   if (const auto text = readWholeFile(job->import.path)) {
-    // Zones are not shared between threads: this read has its own.
-    const auto zone = time::Zone::local();
     calendar::IcsProgress progress;
     if (job->import.progress)
       progress = [job](std::size_t read, std::size_t total) { postProgress(job->context, job->import.progress, read, total); };
-    job->read = calendar::readIcsText(*text, zone, progress);
+    job->read = calendar::readIcsText(*text, job->zone, progress);
   }
   g_task_return_boolean(task, TRUE);
 }
@@ -74,10 +74,10 @@ void finishOnMainLoop(GObject*, GAsyncResult* result, gpointer) {
 
 }  // namespace
 
-void startIcsFileImport(PendingWork& pending, IcsFileImport import) {
+void startIcsFileImport(PendingWork& pending, IcsFileImport import, const time::Zone& zone) {
   pending.begin();
   GMainContext* context = g_main_context_ref_thread_default();
-  auto* job = new Job{std::move(import), pending, context, std::nullopt};
+  auto* job = new Job{std::move(import), zone, pending, context, std::nullopt};
   GTask* task = g_task_new(nullptr, nullptr, finishOnMainLoop, nullptr);
   g_task_set_task_data(task, job, [](gpointer data) {
     auto* finished = static_cast<Job*>(data);

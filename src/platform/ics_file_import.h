@@ -19,9 +19,9 @@ struct IcsFileImport {
   std::function<void(const calendar::IcsStatus&)> done;
 };
 
-// Reads the file and its events on a GLib worker thread, so a file of many megabytes never
-// stalls the window, then applies the result on the main loop. Counted as pending work
-// until `done` has run.
-void startIcsFileImport(PendingWork& pending, IcsFileImport import);
+// Reads the file and its events, times in `zone`, on a GLib worker thread, so a file of many
+// megabytes never stalls the window, then applies the result on the main loop. Counted as
+// pending work until `done` has run.
+void startIcsFileImport(PendingWork& pending, IcsFileImport import, const time::Zone& zone);
 
 }  // namespace morrowly::platform

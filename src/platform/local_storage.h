@@ -15,10 +15,12 @@ namespace morrowly::platform {
 class LocalStorage {
  public:
   explicit LocalStorage(const std::filesystem::path& file)
-      : plain_(file), rows_(plain_.handle()), keyValues_(plain_, rows_) {}
+      : plain_(file), rows_(plain_), keyValues_(plain_, rows_) {}
 
   bool available() const { return plain_.available() && rows_.ready(); }
   const std::string& error() const { return plain_.available() ? rows_.error() : plain_.error(); }
+  // Set when the file was too damaged to open: where its copy was kept, or why it was not.
+  const std::optional<Result<std::filesystem::path>>& damagedCopy() const { return plain_.damagedCopy(); }
   KeyValueStore& keyValues() { return keyValues_; }
   tasks::TaskRowStore& taskRows() { return rows_; }
 

@@ -12,9 +12,16 @@ bool isTasksKey(std::string_view key) { return key == tasks::kTasksKey; }
 
 }  // namespace
 
-std::optional<std::string> RowBackedKeyValueStore::getItem(std::string_view key) {
-  if (auto value = plain_.getItem(key); value || !isTasksKey(key)) return value;
+Result<std::optional<std::string>> RowBackedKeyValueStore::readItem(std::string_view key) {
+  auto value = plain_.readItem(key);
+  if (!value || value.value() || !isTasksKey(key)) return value;
   return rows_.documentText();
+}
+
+std::optional<std::string> RowBackedKeyValueStore::getItem(std::string_view key) {
+  auto item = readItem(key);
+  if (!item) return std::nullopt;
+  return std::move(item.value());
 }
 
 bool RowBackedKeyValueStore::hasItem(std::string_view key) {
@@ -25,7 +32,7 @@ template <class Write>
 bool RowBackedKeyValueStore::replaceTasksDocument(Write write) {
   sqlite3* db = plain_.handle();
   if (!db || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  if (write() && rows_.clear() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  if (write() && rows_.forgetRows() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
   sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
 }

@@ -15,9 +15,14 @@ class RowBackedKeyValueStore : public KeyValueStore {
 
   bool available() const override { return plain_.available(); }
   std::optional<std::string> getItem(std::string_view key) override;
+  Result<std::optional<std::string>> readItem(std::string_view key) override;
   bool hasItem(std::string_view key) override;
   bool setItem(std::string_view key, std::string_view value) override;
   bool removeItem(std::string_view key) override;
+  std::string lastError() const override { return plain_.lastError(); }
+  std::optional<std::string> keepAside(std::string_view key, std::string_view text) override {
+    return plain_.keepAside(key, text);
+  }
 
  private:
   // Runs a write of "morrowly-tasks" together with forgetting the rows, in one transaction.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/damaged_copies.h"
+
 namespace morrowly::platform {
 namespace {
 
@@ -13,20 +15,13 @@ bool exec(sqlite3* db, const char* sql, std::string& error) {
   return false;
 }
 
-bool step(sqlite3_stmt* stmt) {
-  const int rc = sqlite3_step(stmt);
-  sqlite3_reset(stmt);
-  sqlite3_clear_bindings(stmt);
-  return rc == SQLITE_DONE;
-}
-
 void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
   sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) {
+SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) : file_(file), damage_(file) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   sqlite3* db = nullptr;
@@ -51,6 +46,9 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) {
                                         nullptr) == SQLITE_OK;
   if (!ready) {
     if (error_.empty()) error_ = sqlite3_errmsg(db);
+    // The opening statements only read a file that is not a database: it is unchanged, and
+    // a copy is kept before anyone is tempted to replace it.
+    if (isDamage(sqlite3_extended_errcode(db))) damagedCopy_ = damage_.keepCopy();
     sqlite3_finalize(get_);
     sqlite3_finalize(set_);
     sqlite3_finalize(remove_);
@@ -68,30 +66,75 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
   sqlite3_close(db_);
 }
 
-std::optional<std::string> SqliteKeyValueStore::getItem(std::string_view key) {
-  if (!db_) return std::nullopt;
+std::string SqliteKeyValueStore::readFailure(int code) {
+  const std::string message = sqlite3_errstr(code);
+  if (isDamage(code)) return damage_.describe(message);
+  return "the data file could not be read (" + message + ")";
+}
+
+Result<std::optional<std::string>> SqliteKeyValueStore::readItem(std::string_view key) {
+  if (!db_) return std::optional<std::string>();
   bindText(get_, 1, key);
   std::optional<std::string> value;
-  if (sqlite3_step(get_) == SQLITE_ROW) {
+  const int rc = sqlite3_step(get_);
+  if (rc == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
     value = std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(get_, 0)));
   }
   sqlite3_reset(get_);
   sqlite3_clear_bindings(get_);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return Error{readFailure(rc)};
   return value;
+}
+
+std::optional<std::string> SqliteKeyValueStore::getItem(std::string_view key) {
+  auto item = readItem(key);
+  if (!item) return std::nullopt;
+  return std::move(item.value());
+}
+
+bool SqliteKeyValueStore::hasItem(std::string_view key) {
+  // A value that cannot be read may still be there: nothing may be moved over it.
+  const auto item = readItem(key);
+  return !item || item.value().has_value();
+}
+
+bool SqliteKeyValueStore::write(sqlite3_stmt* stmt) {
+  if (!damage_.writable()) {
+    lastError_ = "the data file is damaged and no copy of it could be kept, so nothing is written to it";
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    return false;
+  }
+  const int rc = sqlite3_step(stmt);
+  if (rc != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_);
+  // Damage found by a write is kept too, before a later write could succeed over it.
+  if (isDamage(rc)) damage_.keepCopy();
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return rc == SQLITE_DONE;
 }
 
 bool SqliteKeyValueStore::setItem(std::string_view key, std::string_view value) {
   if (!db_) return false;
   bindText(set_, 1, key);
   bindText(set_, 2, value);
-  return step(set_);
+  return write(set_);
 }
 
 bool SqliteKeyValueStore::removeItem(std::string_view key) {
   if (!db_) return false;
   bindText(remove_, 1, key);
-  return step(remove_);
+  return write(remove_);
+}
+
+std::optional<std::string> SqliteKeyValueStore::keepAside(std::string_view key, std::string_view text) {
+  auto kept = keepTextAside(file_.parent_path(), key, text);
+  if (!kept) {
+    lastError_ = kept.error();
+    return std::nullopt;
+  }
+  return kept.value().string();
 }
 
 }  // namespace morrowly::platform

@@ -11,10 +11,11 @@ struct ShellOptions {
   std::filesystem::path dataFolder;
   std::optional<time::Instant> start;
   bool automation = false;  // let WebKitWebDriver drive the window
-  bool defaultDataFolder = true;
 };
 
 // Opens the main window and runs the event loop until the user quits; the exit status.
+// The caller holds the data folder's lock: the window answers the folder's other
+// processes until it closes.
 int runShell(const ShellOptions& options);
 
 }  // namespace morrowly::shell

@@ -13,7 +13,6 @@ class BlocksMethods : public testing::BridgeTest {
   BlocksMethods() {
     fakes.clock.set(time::Zone::local().toInstant(time::atTime({2026, 6, 10}, 10, 0), time::Choose::Earliest));
   }
-
 };
 
 json block(const std::string& name, int start, int end) {
@@ -83,6 +82,12 @@ TEST_F(BlocksMethods, BadParamsGetAClearMessageAndChangeNothing) {
       {"blocks.saveBlocks", {"Morning"}, "argument 1 (block records) must be an array"},
       {"pomodoro.setPanelOpen", {"yes"}, "argument 1 (open) must be true or false"},
       {"blocks.taskInBlock", {"no-such-id", "Work"}, "argument 1 (task id) names no task"},
+      {"blocks.taskBlockNames", {{{{"block", "Gym"}}}}, "takes no arguments, not 1"},
+      {"blocks.upsertBlock", {"Morning"}, "argument 1 (block record) must be an object"},
+      {"categories.countCategoryTasks", {{{{"category", "work"}}}, "work"}, "takes 1 argument (name), not 2"},
+      {"categories.countCategoryTasks", {json::array()}, "argument 1 (name) must be text or null"},
+      {"categories.darkenColor", {"#6366f1"}, "argument 2 (amount) must be given"},
+      {"pomodoro.timeText", {"59"}, "argument 1 (seconds) must be a number"},
   });
   EXPECT_FALSE(fakes.storage.getItem("morrowly-settings"));
   EXPECT_FALSE(fakes.storage.getItem("morrowly-pomodoro"));

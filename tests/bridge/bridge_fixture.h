@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/method_table.h"
+#include "core/app/app.h"
 #include "core/support/fakes.h"
 
 namespace morrowly::bridge::testing {

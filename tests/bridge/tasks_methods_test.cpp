@@ -10,7 +10,8 @@ using nlohmann::json;
 class TasksMethods : public testing::BridgeTest {};
 
 TEST_F(TasksMethods, OperationsAnswerWithTheNewStateAndTimesCrossAsUtcText) {
-  const json state = ok("tasks.addTask", {{{"title", " Plan "}, {"dueDate", "2026-03-01T14:00:00.000Z"}, {"tags", {"a"}}}});
+  const json state = ok("tasks.addTask",
+                        {{{"title", " Plan "}, {"dueDate", "2026-03-01T14:00:00.000Z"}, {"tags", {"a"}}}});
   ASSERT_EQ(state["tasks"].size(), 1u);
   const json task = state["tasks"][0];
   EXPECT_EQ(task["title"], "Plan");
@@ -32,16 +33,21 @@ TEST_F(TasksMethods, BadInputsAreRefusedWithAMessageAndChangeNothing) {
       {"tasks.addTask", {{{"title", 5}}}, "title must be text"},
       {"tasks.addTask", {{{"title", "x"}, {"dueDate", "tomorrow"}}}, "dueDate must be ISO 8601"},
       {"tasks.addTask", {{{"title", "x"}, {"recurrence", {{"frequency", "yearly"}}}}}, "recurrence must be"},
-      {"tasks.addTask", {{{"title", "x"}, {"metadata", {{"class", {{"grade", 3}}}}}}}, "metadata.class.grade must be text"},
-      {"tasks.setTaskTags", {"id", {1}}, "tags must hold only text"},
+      {"tasks.addTask",
+       {{{"title", "x"}, {"metadata", {{"class", {{"grade", 3}}}}}}},
+       "metadata.class.grade must be text"},
+      {"tasks.setTaskTags", {"id", {1}}, "argument 2 (tags) must hold only text"},
       {"taskFocus.startTaskDrag", {"id", 1, 2, 3, 4, "drop"}, "intent"},
   });
   EXPECT_TRUE(app.tasks().tasks().empty());
 }
 
 TEST_F(TasksMethods, RecordRulesAndTheFocusStoreAreReachable) {
-  EXPECT_EQ(ok("tasks.normalizeStoredTask", {{{"id", "a"}, {"title", "T"}, {"createdAt", "2026-01-01T00:00:00Z"},
-                                              {"updatedAt", "2026-01-01T00:00:00Z"}, {"context", " Deep  Work "}}})["block"],
+  EXPECT_EQ(ok("tasks.normalizeStoredTask", {{{"id", "a"},
+                                              {"title", "T"},
+                                              {"createdAt", "2026-01-01T00:00:00Z"},
+                                              {"updatedAt", "2026-01-01T00:00:00Z"},
+                                              {"context", " Deep  Work "}}})["block"],
             "Deep Work");
   EXPECT_EQ(ok("tasks.kindInfo", {"todo"})["label"], "Task");
   EXPECT_EQ(ok("tasks.parseTagList", {"a, A ,b"}), json::array({"a", "b"}));

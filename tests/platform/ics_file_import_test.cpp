@@ -33,7 +33,8 @@ Outcome runImport(const std::filesystem::path& path) {
                                      outcome.applied = read;
                                      return calendar::importedStatus(static_cast<int>(read.events.size()), read.skipped);
                                    },
-                               .done = [&](const calendar::IcsStatus& status) { outcome.status = status; }});
+                               .done = [&](const calendar::IcsStatus& status) { outcome.status = status; }},
+                     time::Zone::local());
   EXPECT_EQ(pending.count(), 1u);
   const gint64 deadline = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
   while (pending.count() > 0 && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);

@@ -7,6 +7,7 @@
 using nlohmann::json;
 using namespace morrowly;
 using namespace morrowly::tasks;
+using morrowly::testing::seedDocument;
 using morrowly::testing::TaskStorageRun;
 using morrowly::testing::TempDatabase;
 
@@ -19,28 +20,6 @@ TaskInput titled(const std::string& title, json more = json::object()) {
 
 std::string documentOf(const TaskStore& store) {
   return json{{"state", store.stateJson()}, {"version", 0}}.dump();
-}
-
-// A store document of `count` tasks; every seventh repeats daily, so completing it appends a copy.
-std::string seedDocument(int count) {
-  json list = json::array();
-  for (int i = 0; i < count; ++i) {
-    json task = {{"id", "seed-" + std::to_string(i)},
-                 {"title", "Seeded task " + std::to_string(i)},
-                 {"kind", i % 5 == 0 ? "event" : "task"},
-                 {"done", false},
-                 {"createdAt", "2025-01-01T09:00:00.000Z"},
-                 {"updatedAt", "2025-01-01T09:00:00.000Z"},
-                 {"children_tasks", json::array()},
-                 {"dueDate", "2025-03-01T14:00:00.000Z"},
-                 {"tags", json::array({"seed", "n" + std::to_string(i % 10)})},
-                 {"notes", "Some longer notes so that the document has a realistic size per task."}};
-    if (i % 7 == 0) task["recurrence"] = {{"frequency", "daily"}, {"interval", 1}};
-    if (i % 11 == 0) task["legacyField"] = {{"kept", i}};
-    list.push_back(task);
-  }
-  return json{{"state", {{"tasks", list}, {"pendingDeletedIds", json::array()}, {"lastPulledAt", nullptr}}}, {"version", 0}}
-      .dump();
 }
 
 // Keeps nothing: the twin store below is the in-memory truth to compare with.
@@ -92,8 +71,10 @@ TEST(SqliteTaskRows, ARawWriteOfTheKeyIsHonouredUntilTheStoresNextChange) {
     EXPECT_EQ(reader.open().tasks().at(0).extra, json({{"odd", {1}}}));
   }
 
-  // This store's next change wins as a whole-document write would: its state, complete.
+  // This store's next change is made to what the key now holds, never to its stale copy.
   store.addTask(titled("After"));
+  ASSERT_EQ(store.tasks().size(), 2u);
+  EXPECT_EQ(store.tasks()[0].title, "Raw");
   EXPECT_EQ(run.storage.keyValues().getItem(kTasksKey), documentOf(store));
   fakes::FakeServices other;
   TaskStorageRun reader(db.file(), other);
@@ -103,17 +84,23 @@ TEST(SqliteTaskRows, ARawWriteOfTheKeyIsHonouredUntilTheStoresNextChange) {
   EXPECT_FALSE(run.storage.keyValues().getItem(kTasksKey));
 }
 
-TEST(SqliteTaskRows, TwoWritersOnOneFileLeaveTheLastWritersState) {
+TEST(SqliteTaskRows, AWriterThatMissedAnotherWindowsChangeReadsAgainBeforeItWrites) {
   TempDatabase db;
   fakes::FakeServices fakeA, fakeB;
+  for (int i = 0; i < 100; ++i) fakeB.ids.uuidV4();  // two programs never hand out the same ids
   TaskStorageRun a(db.file(), fakeA);
   TaskStorageRun b(db.file(), fakeB);
   a.open().addTask(titled("From A"));
   b.open();  // reads A's rows
   b.store->addTask(titled("From B"));
-  a.store->addTask(titled("A again"));  // A did not see B's write: it rewrites everything
-  EXPECT_EQ(a.storage.keyValues().getItem(kTasksKey), documentOf(*a.store));
+  b.store->removeTask(b.store->tasks()[0].id);
+  a.store->addTask(titled("A again"));  // A had not seen B's changes: it takes them first
+  std::vector<std::string> titles;
+  for (const auto& task : a.store->tasks()) titles.push_back(task.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"From B", "A again"}));
+  EXPECT_EQ(a.store->pendingDeletedIds().size(), 1u);
   EXPECT_EQ(b.storage.keyValues().getItem(kTasksKey), documentOf(*a.store));
+  EXPECT_TRUE(fakeA.health.ok());
 }
 
 TEST(SqliteTaskRows, TheLegacyDocumentMovesIntoTheTasksKey) {

@@ -17,8 +17,8 @@ App::App(Services services, Appearance appearance, tasks::TaskRowStore* taskRows
   tasks_ = std::make_unique<tasks::TaskStore>(services_, *settings_, *taskRows);
   taskFocus_ = std::make_unique<tasks::TaskFocusStore>(services_.events);
   calendarIntegrations_ = std::make_unique<calendar::IntegrationsStore>(services_);
-  currentBlock_ = std::make_unique<blocks::CurrentBlockClock>(services_, *settings_, time::Zone::local());
-  pomodoro_ = std::make_unique<pomodoro::PomodoroStore>(services_, time::Zone::local());
+  currentBlock_ = std::make_unique<blocks::CurrentBlockClock>(services_, *settings_, services_.zone);
+  pomodoro_ = std::make_unique<pomodoro::PomodoroStore>(services_, services_.zone);
   linkedTask_ = std::make_unique<pomodoro::LinkedTaskFollower>(*pomodoro_, *tasks_, *taskFocus_);
 }
 

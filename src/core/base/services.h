@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/base/here.h"
 #include "core/base/storage_health.h"
 #include "core/time/instant.h"
 
@@ -73,6 +74,11 @@ struct Services {
   Console& console;
   EventSink& events;
   IdGenerator& ids;
+  // Built once by whoever builds the services: the machine's zone, the user's locale.
+  const time::Zone& zone;
+  const time::UserLocale& locale;
+
+  Here here() const { return {clock.now(), zone, locale}; }
 };
 
 }  // namespace morrowly

@@ -6,7 +6,11 @@ namespace morrowly {
 
 void StorageHealth::writeFailed(std::string_view reason) {
   ++failures_;
-  std::string problem = reason.empty() ? "the storage refused the write" : std::string(reason);
+  // A write that cannot say why keeps the reason already known, such as the file that could
+  // not be opened at start.
+  std::string problem = !reason.empty()    ? std::string(reason)
+                        : !problem_.empty() ? problem_
+                                            : std::string("the storage refused the write");
   if (problem == problem_) return;
   problem_ = std::move(problem);
   announce();

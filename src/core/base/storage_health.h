@@ -17,7 +17,8 @@ class StorageHealth {
  public:
   explicit StorageHealth(EventSink& events) : events_(events) {}
 
-  // A change stayed in memory only; `reason` says why, in a person's words.
+  // A change stayed in memory only; `reason` says why, in a person's words (empty: the
+  // reason already known, if any).
   void writeFailed(std::string_view reason);
   // A change reached storage: storage works (again).
   void writeSucceeded();

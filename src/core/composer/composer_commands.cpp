@@ -30,10 +30,13 @@ CommandOutcome movedTo(time::LocalDate day, std::string text) {
 enum class Among { Open, Done, All };
 
 // The first task, in list order, whose title holds the argument without regard to case.
+// Open and done tasks are sought to be completed, reopened or focused, which a read-only
+// task never is: only removal, which looks at all tasks, may pick one.
 const tasks::Task* matchTask(const std::vector<tasks::Task>& list, std::string_view argument, Among among) {
   const std::string needle = text::foldName(trimWhite(argument));
   if (needle.empty()) return nullptr;
   for (const auto& task : list) {
+    if (among != Among::All && tasks::isIcsTask(task)) continue;
     if ((among == Among::Open && task.done) || (among == Among::Done && !task.done)) continue;
     if (text::foldName(task.title).find(needle) != std::string::npos) return &task;
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/here.h"
 #include "core/tasks/date_parse.h"
 #include "core/time/instant.h"
 #include "core/time/local_time.h"
@@ -13,13 +14,7 @@
 namespace morrowly::composer {
 
 // What "today" is and how days, times and names are read and written.
-struct ComposerEnv {
-  time::Instant now;
-  const time::Zone& zone;
-  const time::UserLocale& locale;
-
-  time::LocalDate today() const { return time::localDateOf(now, zone); }
-};
+using ComposerEnv = Here;
 
 // What a word after "@" means: a local day, a time of day, or a point in time, with the
 // label shown to the user ("Date: Tue 4 Mar", "Time: 3:00 PM", "At: Mar 4, 2025, 3:00 PM").

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/base/result.h"
 
 namespace morrowly {
 
@@ -15,11 +19,20 @@ class KeyValueStore {
   // False when the storage could not be opened: reads find nothing, writes fail.
   virtual bool available() const = 0;
   virtual std::optional<std::string> getItem(std::string_view key) = 0;
+  // Like getItem, but a value the storage could not read (a damaged file) is an error rather
+  // than "nothing stored": a store must not take it for absent and write over it.
+  virtual Result<std::optional<std::string>> readItem(std::string_view key) { return getItem(key); }
   // Whether the key holds a value, without building it (a document kept as rows is large).
   virtual bool hasItem(std::string_view key) { return getItem(key).has_value(); }
   // Each write is durable on return (one transaction); false when it could not be made.
   virtual bool setItem(std::string_view key, std::string_view value) = 0;
   virtual bool removeItem(std::string_view key) = 0;
+  // Why the last write failed, in a few words; empty when the storage cannot say.
+  virtual std::string lastError() const { return {}; }
+  // Keeps a stored text that could not be used somewhere a person can find it, before
+  // anything may overwrite it. Gives that place, or nullopt when the text could not be kept
+  // (then nothing may overwrite the original).
+  virtual std::optional<std::string> keepAside(std::string_view key, std::string_view text) = 0;
 };
 
 // Storage in memory: the stand-in for tests, and what a store falls back to when the
@@ -44,11 +57,20 @@ class MemoryKeyValueStore : public KeyValueStore {
     items_.erase(std::string(key));
     return true;
   }
+  std::string lastError() const override { return available_ ? "" : "the storage is unavailable"; }
+  std::optional<std::string> keepAside(std::string_view key, std::string_view text) override {
+    if (!available_) return std::nullopt;
+    keptAside_.emplace_back(std::string(key), std::string(text));
+    return "kept aside in memory as " + std::string(key) + " #" + std::to_string(keptAside_.size());
+  }
   const std::map<std::string, std::string>& items() const { return items_; }
+  // Every text kept aside, with its key, in order.
+  const std::vector<std::pair<std::string, std::string>>& keptAside() const { return keptAside_; }
 
  private:
   bool available_;
   std::map<std::string, std::string> items_;
+  std::vector<std::pair<std::string, std::string>> keptAside_;
 };
 
 }  // namespace morrowly

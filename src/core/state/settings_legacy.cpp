@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/bounded_json.h"
 #include "core/state/key_value_store.h"
 #include "core/state/settings_rules.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-json parseOrDiscard(const std::string& text) { return json::parse(text, nullptr, false); }
+json parseOrDiscard(const std::string& text) { return parseBoundedJson(text); }
 
 // The value under the current key when it holds anything (even an empty text), else
 // under the former product's key.

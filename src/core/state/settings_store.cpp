@@ -1,5 +1,6 @@
 #include "core/state/settings_store.h"
 
+#include "core/base/bounded_json.h"
 #include "core/state/key_value_store.h"
 #include "core/state/settings_legacy.h"
 #include "core/state/settings_rules.h"
@@ -133,7 +134,7 @@ void SettingsStore::setCategoryConfigs(const json& configs) {
 std::string earlyTheme(KeyValueStore& storage) {
   const auto text = storage.getItem("morrowly-settings");
   if (!text) return "system";
-  const json doc = json::parse(*text, nullptr, false);
+  const json doc = parseBoundedJson(*text);
   if (!doc.is_object() || !doc.contains("state") || !doc["state"].is_object()) return "system";
   return normalizeTheme(doc["state"].value("theme", json()));
 }

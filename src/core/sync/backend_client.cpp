@@ -1,5 +1,6 @@
 #include "core/sync/backend_client.h"
 
+#include "core/base/bounded_json.h"
 #include "core/sync/backend_error.h"
 
 namespace morrowly::sync {
@@ -74,7 +75,7 @@ void BackendClient::authenticate(const std::string& path, nlohmann::json body, b
       done(backendErrorMessage(response));
       return;
     }
-    const auto answer = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+    const auto answer = parseBoundedJson(response.body);
     auto session = sessionFromAnswer(answer, services_.clock.now());
     if (!session) {
       // A sign-up that awaits confirmation answers with a bare user: no session yet.
@@ -108,7 +109,7 @@ void BackendClient::getUser(std::function<void(Result<nlohmann::json>)> done) {
         done(Error{backendErrorMessage(response)});
         return;
       }
-      auto user = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+      auto user = parseBoundedJson(response.body);
       if (!user.is_object()) done(Error{"The service answered without a user"});
       else done(std::move(user));
     });
@@ -163,7 +164,7 @@ void BackendClient::refresh(std::function<void(bool)> done) {
                  return;
                }
                if (response.ok()) {
-                 auto answer = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+                 auto answer = parseBoundedJson(response.body);
                  if (auto session = sessionFromAnswer(answer, services_.clock.now())) {
                    adopt(std::move(*session), [this] { finishRefresh(true); });
                    return;

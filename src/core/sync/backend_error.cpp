@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/base/bounded_json.h"
+
 namespace morrowly::sync {
 
 std::string backendErrorMessage(const HttpResponse& response) {
   if (!response.answered()) return response.transportError.empty() ? "Network request failed" : response.transportError;
-  const auto body = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+  const auto body = parseBoundedJson(response.body);
   if (body.is_object()) {
     for (const char* key : {"msg", "message", "error_description", "error"}) {
       const auto it = body.find(key);

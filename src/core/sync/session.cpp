@@ -1,5 +1,7 @@
 #include "core/sync/session.h"
 
+#include "core/base/bounded_json.h"
+
 namespace morrowly::sync {
 namespace {
 
@@ -46,7 +48,7 @@ std::string storedSession(const Session& session) {
 }
 
 std::optional<Session> sessionFromStored(const std::string& stored) {
-  const auto doc = nlohmann::json::parse(stored, nullptr, /*allow_exceptions=*/false);
+  const auto doc = parseBoundedJson(stored);
   if (!doc.is_object() || !doc.contains("expires_at_ms") || !doc["expires_at_ms"].is_number_integer()) return std::nullopt;
   auto access = text(doc, "access_token");
   auto refresh = text(doc, "refresh_token");

@@ -1,5 +1,6 @@
 #include "core/sync/table_client.h"
 
+#include "core/base/bounded_json.h"
 #include "core/sync/backend_error.h"
 
 namespace morrowly::sync {
@@ -26,7 +27,7 @@ void TableClient::select(const std::string& table, const std::string& query, Row
       done(Error{r.error()});
       return;
     }
-    auto rows = nlohmann::json::parse(r.value().body, nullptr, /*allow_exceptions=*/false);
+    auto rows = parseBoundedJson(r.value().body);
     if (!rows.is_array()) done(Error{"The service answered a select with something other than a list of rows"});
     else done(std::move(rows));
   }});

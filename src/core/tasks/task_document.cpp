@@ -17,8 +17,9 @@ std::string taskDocumentText(const TaskRowsView& state) {
 }
 
 bool DocumentTaskRows::commit(const TaskChanges&, const TaskRowsView& whole) {
-  document_.write(taskStateJson(whole));
-  return true;
+  const auto stored = document_.store(taskStateJson(whole));
+  lastError_ = stored ? "" : stored.error();
+  return stored.ok();
 }
 
 }  // namespace morrowly::tasks

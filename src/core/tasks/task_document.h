@@ -25,9 +25,11 @@ class DocumentTaskRows : public TaskRowStore {
   explicit DocumentTaskRows(Services& services) : document_(services, kTasksKey) {}
   std::optional<LoadedRows> load() override { return std::nullopt; }
   bool commit(const TaskChanges& changes, const TaskRowsView& whole) override;
+  std::string lastError() const override { return lastError_; }
 
  private:
   state::StoreDocument document_;
+  std::string lastError_;
 };
 
 }  // namespace morrowly::tasks

@@ -100,19 +100,20 @@ void readBlock(const json& stored, Task& task, const Noter& note) {
   if (!task.block) note.unreadable("context");
 }
 
-std::optional<time::Instant> readOptionalTime(const json& stored, const char* field, const Noter& note) {
+std::optional<time::Instant> readOptionalTime(const json& stored, const char* field, const time::Zone& zone,
+                                              const Noter& note) {
   const json& value = member(stored, field);
   if (value.is_null() || (value.is_string() && value.get_ref<const std::string&>().empty())) return std::nullopt;
-  auto instant = readTimePoint(value);
+  auto instant = readTimePoint(value, zone);
   if (!instant) note(field, "is not a readable time and was left out");
   return instant;
 }
 
 // Every task has both stamps. A missing or unreadable one takes the other; with neither,
 // the epoch, so that any real copy from another machine wins the sync's comparison.
-void readStamps(const json& stored, Task& task, const Noter& note) {
-  auto created = readTimePoint(member(stored, "createdAt"));
-  auto updated = readTimePoint(member(stored, "updatedAt"));
+void readStamps(const json& stored, Task& task, const time::Zone& zone, const Noter& note) {
+  auto created = readTimePoint(member(stored, "createdAt"), zone);
+  auto updated = readTimePoint(member(stored, "updatedAt"), zone);
   if (!created) note("createdAt", "is not a readable time and was replaced");
   if (!updated) note("updatedAt", "is not a readable time and was replaced");
   task.createdAt = created.value_or(updated.value_or(time::Instant{}));
@@ -121,7 +122,7 @@ void readStamps(const json& stored, Task& task, const Noter& note) {
 
 }  // namespace
 
-std::optional<time::Instant> readTimePoint(const json& value) {
+std::optional<time::Instant> readTimePoint(const json& value, const time::Zone& zone) {
   if (value.is_number()) {
     const double ms = value.get<double>();
     if (!std::isfinite(ms) || std::fabs(ms) > 8.64e15) return std::nullopt;
@@ -131,10 +132,10 @@ std::optional<time::Instant> readTimePoint(const json& value) {
   const auto& text = value.get_ref<const std::string&>();
   if (auto instant = time::parseIsoInstant(text)) return instant;
   // Rarely met: a form without a zone is local time.
-  return time::parseIso8601(text, time::LocalDate{}, time::Zone::local(), time::Choose::Earliest);
+  return time::parseIso8601(text, time::LocalDate{}, zone, time::Choose::Earliest);
 }
 
-Task normalizeStoredTask(const json& stored, LoadNotes* notes) {
+Task normalizeStoredTask(const json& stored, const time::Zone& zone, LoadNotes* notes) {
   static const json kEmpty = json::object();
   const json& in = stored.is_object() ? stored : kEmpty;
   const Noter note(notes, in);
@@ -154,10 +155,10 @@ Task normalizeStoredTask(const json& stored, LoadNotes* notes) {
   task.kind = normalizeKind(member(in, "kind")).value_or(normalizeKind(member(in, "type")).value_or(Kind::Task));
   if (!normalizeKind(member(in, "kind"))) note.unreadable("kind", "is not a known kind");
 
-  readStamps(in, task, note);
-  task.dueDate = readOptionalTime(in, "dueDate", note);
-  task.endDate = readOptionalTime(in, "endDate", note);
-  task.lastCompletedAt = readOptionalTime(in, "lastCompletedAt", note);
+  readStamps(in, task, zone, note);
+  task.dueDate = readOptionalTime(in, "dueDate", zone, note);
+  task.endDate = readOptionalTime(in, "endDate", zone, note);
+  task.lastCompletedAt = readOptionalTime(in, "lastCompletedAt", zone, note);
 
   if (const json& priority = member(in, "priority"); priority.is_string()) {
     task.priority = priorityFromName(priority.get_ref<const std::string&>());
@@ -210,7 +211,8 @@ Task normalizeStoredTask(const json& stored, LoadNotes* notes) {
   return task;
 }
 
-std::vector<Task> normalizeStoredTasks(const json& stored, const json& legacyCategories, LoadNotes* notes) {
+std::vector<Task> normalizeStoredTasks(const json& stored, const json& legacyCategories, const time::Zone& zone,
+                                       LoadNotes* notes) {
   std::map<std::string, std::string, std::less<>> categoryNames;
   if (legacyCategories.is_array()) {
     for (const auto& entry : legacyCategories) {
@@ -228,7 +230,7 @@ std::vector<Task> normalizeStoredTasks(const json& stored, const json& legacyCat
       if (notes) notes->push_back("A stored task that is not an object was left out: " + element.dump());
       continue;
     }
-    Task task = normalizeStoredTask(element, notes);
+    Task task = normalizeStoredTask(element, zone, notes);
     const json& categoryId = member(element, "categoryId");
     const auto key = textOf(categoryId);
     if (!task.category && !categoryId.is_null() && !(key && key->empty())) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/tasks/task.h"
+#include "core/time/zone.h"
 
 namespace morrowly::tasks {
 
@@ -16,15 +17,17 @@ using LoadNotes = std::vector<std::string>;
 // A clean record from one stored object; never fails. Unknown members are kept as they
 // are. A known field whose stored value cannot be read in its type is left out (or, for
 // the fields every task has, given its default) and noted.
-Task normalizeStoredTask(const nlohmann::json& stored, LoadNotes* notes = nullptr);
+// A time without a zone is read in `zone`.
+Task normalizeStoredTask(const nlohmann::json& stored, const time::Zone& zone, LoadNotes* notes = nullptr);
 
 // Every stored task in order; legacy `categoryId`s are resolved through the legacy
 // category list stored beside them (absent or null when there is none). Elements that
 // are not objects hold no task and are noted and skipped.
 std::vector<Task> normalizeStoredTasks(const nlohmann::json& stored, const nlohmann::json& legacyCategories,
-                                       LoadNotes* notes = nullptr);
+                                       const time::Zone& zone, LoadNotes* notes = nullptr);
 
-// A stored time point: ISO 8601 text naming its zone, or milliseconds since the epoch.
-std::optional<time::Instant> readTimePoint(const nlohmann::json& value);
+// A stored time point: ISO 8601 text naming its zone, or milliseconds since the epoch. The
+// rare text without a zone is a wall-clock time in `zone`.
+std::optional<time::Instant> readTimePoint(const nlohmann::json& value, const time::Zone& zone);
 
 }  // namespace morrowly::tasks

@@ -28,11 +28,23 @@ struct TaskChanges {
   bool empty() const { return written.empty() && removed.empty() && !bookkeeping && !everything; }
 };
 
+// What a load of rows could not take, for the person to hear of.
+struct RowDamage {
+  // Why some rows could not be read at all, and where the storage kept them, in a person's
+  // words; empty when every row was read.
+  std::string unreadableRows;
+  // Rows read but with a value that could not be, each as its raw stored text (a JSON
+  // object of its columns); what was loaded goes without that value. The store keeps
+  // them aside before any change can write over them.
+  std::vector<std::string> unreadableValues;
+};
+
 struct LoadedRows {
   std::vector<Task> tasks;
   std::vector<std::int64_t> positions;
   std::vector<std::string> pendingDeletedIds;
   std::optional<std::string> lastPulledAt;
+  RowDamage damage;
 };
 
 // Where the task store keeps its document. A fast storage keeps rows and writes only what
@@ -44,8 +56,15 @@ class TaskRowStore {
   // "morrowly-tasks" as text through the key-value storage, as every store does.
   virtual std::optional<LoadedRows> load() = 0;
   // Makes one change durable in one transaction. `whole` is the state after the change,
-  // for a storage that must write more than the change. False when storage refused.
+  // for a storage that must write more than the change. False when storage refused, or
+  // when someone else changed the stored tasks since this store read them: a stale copy is
+  // never written over newer rows.
   virtual bool commit(const TaskChanges& changes, const TaskRowsView& whole) = 0;
+  // Why the last commit failed, in a person's words; empty when the storage cannot say.
+  virtual std::string lastError() const { return {}; }
+  // Whether another window or process changed the stored tasks since this store last read
+  // or wrote them; the store then reads them again before it changes anything.
+  virtual bool changedElsewhere() { return false; }
 };
 
 // Gaps between positions leave room to insert a duplicate after its original.

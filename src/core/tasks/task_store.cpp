@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/blocks/record_fields.h"
+#include "core/state/key_value_store.h"
 #include "core/tasks/task_completion.h"
 #include "core/tasks/task_document.h"
 #include "core/tasks/task_edits.h"
@@ -20,7 +21,11 @@ namespace morrowly::tasks {
 using nlohmann::json;
 
 TaskStore::TaskStore(Services& services, state::SettingsStore& settings, TaskRowStore& rows)
-    : services_(services), settings_(settings), rows_(rows), notifier_(services.events, "tasks") {
+    : services_(services),
+      settings_(settings),
+      rows_(rows),
+      document_(services, kTasksKey),
+      notifier_(services.events, "tasks") {
   load();
 }
 
@@ -30,33 +35,65 @@ void TaskStore::load() {
     positions_ = std::move(rows->positions);
     pendingDeletedIds_ = std::move(rows->pendingDeletedIds);
     lastPulledAt_ = std::move(rows->lastPulledAt);
+    reportDamage(rows->damage);
     return;
   }
   loadDocument();
 }
 
-// The document as any store reads it; what cannot be taken is reported, never dropped silently.
+void TaskStore::reportDamage(const RowDamage& damage) {
+  if (!damage.unreadableRows.empty()) {
+    const std::string notice =
+        "Some saved tasks could not be read and are missing from the list: " + damage.unreadableRows + ".";
+    services_.console.error(std::string(kTasksKey) + ": " + notice);
+    services_.health.notice(notice);
+  }
+  if (damage.unreadableValues.empty()) return;
+  std::string rows = "[";
+  for (const auto& row : damage.unreadableValues) rows += (rows.size() > 1 ? "," : "") + row;
+  const auto count = damage.unreadableValues.size();
+  const std::string which = std::to_string(count) + (count == 1 ? " saved task" : " saved tasks");
+  document_.keepAside(rows + "]", "Details of " + which + " could not be read and were left out.");
+}
+
+void TaskStore::reload() {
+  tasks_.clear();
+  positions_.clear();
+  pendingDeletedIds_.clear();
+  lastPulledAt_.reset();
+  load();
+}
+
+void TaskStore::catchUp() {
+  if (!rows_.changedElsewhere()) return;
+  reload();
+  notifier_.changed();
+}
+
+// The document as any store reads it; what cannot be taken is reported, never dropped
+// silently, and a document the store cannot take whole is kept aside before a change.
 void TaskStore::loadDocument() {
-  const auto state = state::StoreDocument(services_, kTasksKey).read();
+  const auto state = document_.read();
   if (!state) return;
-  LoadNotes notes;
+  LoadNotes notes;  // stored data left out
   static const json kNull;
   const auto member = [&state](const char* name) -> const json& {
-    return state->is_object() && state->contains(name) ? (*state)[name] : kNull;
+    return state->contains(name) ? (*state)[name] : kNull;
   };
-  if (!state->is_object()) notes.push_back("the stored state is not an object and was left out: " + state->dump());
   for (const char* name : {"tasks", "pendingDeletedIds"})
     if (!member(name).is_null() && !member(name).is_array())
       notes.push_back(std::string(name) + " is not a list and was left out: " + member(name).dump());
-  if (!member("categories").is_null())
-    notes.push_back("the legacy category list was folded into the tasks and is not stored again: " +
-                    member("categories").dump());
 
-  tasks_ = normalizeStoredTasks(member("tasks"), member("categories"), &notes);
+  tasks_ = normalizeStoredTasks(member("tasks"), member("categories"), services_.zone, &notes);
+  // Legacy categories live on in the tasks, and a new id loses nothing: said, not kept aside.
+  LoadNotes repairs;
+  if (!member("categories").is_null())
+    repairs.push_back("the legacy category list was folded into the tasks and is not stored again: " +
+                      member("categories").dump());
   for (auto& task : tasks_) {
     if (!task.id.empty()) continue;
     task.id = services_.ids.uuidV4();
-    notes.push_back("a task without a usable id was given the id " + task.id);
+    repairs.push_back("a task without a usable id was given the id " + task.id);
   }
   positions_.resize(tasks_.size());
   for (std::size_t i = 0; i < tasks_.size(); ++i) positions_[i] = static_cast<std::int64_t>(i + 1) * kPositionGap;
@@ -71,7 +108,11 @@ void TaskStore::loadDocument() {
   if (pulled.is_string()) lastPulledAt_ = pulled.get<std::string>();
   else if (!pulled.is_null()) notes.push_back("lastPulledAt is not text and was left out: " + pulled.dump());
 
+  for (const auto& note : repairs) services_.console.warn(std::string(kTasksKey) + ": " + note);
   for (const auto& note : notes) services_.console.warn(std::string(kTasksKey) + ": " + note);
+  if (notes.empty()) return;
+  if (const auto text = services_.storage.getItem(kTasksKey))
+    document_.keepAside(*text, "Some details of the saved tasks could not be read and were left out.");
 }
 
 const Task* TaskStore::findTask(std::string_view id) const {
@@ -128,9 +169,20 @@ void TaskStore::eraseAt(std::size_t index, TaskChanges& changes) {
 
 void TaskStore::commit(const TaskChanges& changes) {
   if (changes.empty()) return;
-  if (!rows_.commit(changes, {tasks_, positions_, pendingDeletedIds_, lastPulledAt_}))
+  if (!document_.overwritable()) {
     services_.console.error(std::string("Unable to update item '") + kTasksKey +
-                            "': the storage refused the write; the change is kept in memory");
+                            "': its unreadable stored text could not be kept aside; the change is kept in memory");
+    services_.health.writeFailed("Changes to the tasks are not saved, so that the unreadable saved tasks are not lost");
+  } else if (rows_.commit(changes, {tasks_, positions_, pendingDeletedIds_, lastPulledAt_})) {
+    services_.health.writeSucceeded();
+  } else {
+    const std::string why = rows_.lastError();
+    services_.console.error(std::string("Unable to update item '") + kTasksKey + "'" + (why.empty() ? "" : ": " + why) +
+                            "; the change is kept in memory");
+    services_.health.writeFailed(why);
+    // Another window's newer rows won: show what storage holds, not the change it refused.
+    if (rows_.changedElsewhere()) reload();
+  }
   notifier_.changed();
 }
 
@@ -142,7 +194,9 @@ void TaskStore::playTaskClick() {
 }
 
 template <class Edit>
-void TaskStore::editTask(std::string_view id, Edit edit) {
+void TaskStore::editTask(std::string_view idView, Edit edit) {
+  const std::string id(idView);  // the caller's text may live in the list a catch-up replaces
+  catchUp();
   const auto index = editableIndexOf(id);
   if (!index) return;
   Task task = tasks_[*index];
@@ -154,6 +208,7 @@ void TaskStore::editTask(std::string_view id, Edit edit) {
 }
 
 void TaskStore::addTask(const TaskInput& input) {
+  catchUp();
   auto task = newTask(input, services_.ids, services_.clock.now());
   if (!task) return;
   TaskChanges changes;
@@ -161,7 +216,9 @@ void TaskStore::addTask(const TaskInput& input) {
   commit(changes);
 }
 
-void TaskStore::updateTask(std::string_view id, const TaskInput& input) {
+void TaskStore::updateTask(std::string_view idView, const TaskInput& input) {
+  const std::string id(idView);  // the caller's text may live in the list a catch-up replaces
+  catchUp();
   const auto index = editableIndexOf(id);
   if (!index) return;
   auto task = editedTask(tasks_[*index], input, services_.clock.now());
@@ -200,6 +257,7 @@ void TaskStore::setTaskTags(std::string_view id, const std::optional<std::vector
 void TaskStore::removeCategoryFromAllTasks(std::string_view name) {
   const auto key = text::foldName(text::trimmed(name));
   if (key.empty()) return;
+  catchUp();
   const auto now = services_.clock.now();
   TaskChanges changes;
   for (std::size_t i = 0; i < tasks_.size(); ++i) {
@@ -212,7 +270,9 @@ void TaskStore::removeCategoryFromAllTasks(std::string_view name) {
   commit(changes);
 }
 
-void TaskStore::toggleTask(std::string_view id) {
+void TaskStore::toggleTask(std::string_view idView) {
+  const std::string id(idView);  // the caller's text may live in the list a catch-up replaces
+  catchUp();
   const auto index = editableIndexOf(id);
   if (!index) return;
   const Task& task = tasks_[*index];
@@ -220,7 +280,7 @@ void TaskStore::toggleTask(std::string_view id) {
   const auto now = services_.clock.now();
   TaskChanges changes;
   if (!task.done && task.recurrence && task.dueDate) {
-    auto completion = completeRepeating(task, now, zone_, services_.ids);
+    auto completion = completeRepeating(task, now, services_.zone, services_.ids);
     replaceAt(*index, std::move(completion.task), changes);
     if (completion.doneCopy) append(std::move(*completion.doneCopy), changes);
   } else {
@@ -234,6 +294,7 @@ void TaskStore::toggleTask(std::string_view id) {
 
 void TaskStore::removeTask(std::string_view idView) {
   const std::string id(idView);  // the caller's text may be the removed task's own id
+  catchUp();
   TaskChanges changes;
   for (std::size_t i = tasks_.size(); i-- > 0;)
     if (tasks_[i].id == id) eraseAt(i, changes);
@@ -244,7 +305,9 @@ void TaskStore::removeTask(std::string_view idView) {
   commit(changes);
 }
 
-void TaskStore::duplicateTask(std::string_view id) {
+void TaskStore::duplicateTask(std::string_view idView) {
+  const std::string id(idView);  // the caller's text may live in the list a catch-up replaces
+  catchUp();
   const auto index = editableIndexOf(id);
   if (!index) return;
   TaskChanges changes;
@@ -294,6 +357,7 @@ std::vector<bool> skippedEvents(const std::vector<Task>& tasks, const std::deque
 }  // namespace
 
 ImportCounts TaskStore::importIcsTasks(std::deque<ImportedEvent> events) {
+  catchUp();
   const auto skipped = skippedEvents(tasks_, events);
   tasks_.reserve(tasks_.size() + events.size());
   positions_.reserve(positions_.size() + events.size());
@@ -317,6 +381,7 @@ ImportCounts TaskStore::importIcsTasks(std::deque<ImportedEvent> events) {
 }
 
 int TaskStore::removeAllIcsTasks() {
+  catchUp();
   TaskChanges changes;
   for (std::size_t i = tasks_.size(); i-- > 0;)
     if (isIcsTask(tasks_[i])) eraseAt(i, changes);
@@ -325,6 +390,7 @@ int TaskStore::removeAllIcsTasks() {
 }
 
 void TaskStore::clearPendingDeletedIds(const std::vector<std::string>& ids) {
+  catchUp();
   const auto sent = [&ids](const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
   const auto kept = std::remove_if(pendingDeletedIds_.begin(), pendingDeletedIds_.end(), sent);
   if (kept == pendingDeletedIds_.end()) return;
@@ -335,6 +401,7 @@ void TaskStore::clearPendingDeletedIds(const std::vector<std::string>& ids) {
 }
 
 void TaskStore::setLastPulledAt(std::string pulledAt) {
+  catchUp();
   lastPulledAt_ = std::move(pulledAt);
   TaskChanges changes;
   changes.bookkeeping = true;
@@ -342,6 +409,7 @@ void TaskStore::setLastPulledAt(std::string pulledAt) {
 }
 
 void TaskStore::upsertFromRemote(Task task) {
+  catchUp();
   TaskChanges changes;
   if (const auto index = indexOf(task.id)) replaceAt(*index, std::move(task), changes);
   else append(std::move(task), changes);
@@ -350,6 +418,7 @@ void TaskStore::upsertFromRemote(Task task) {
 
 void TaskStore::removeFromRemote(std::string_view idView) {
   const std::string id(idView);  // the caller's text may be the removed task's own id
+  catchUp();
   TaskChanges changes;
   for (std::size_t i = tasks_.size(); i-- > 0;)
     if (tasks_[i].id == id) eraseAt(i, changes);
@@ -357,6 +426,7 @@ void TaskStore::removeFromRemote(std::string_view idView) {
 }
 
 void TaskStore::applyFromRemote(std::vector<Task> upserts, const std::vector<std::string>& removals) {
+  catchUp();
   TaskChanges changes;
   std::unordered_map<std::string, std::size_t> index;
   index.reserve(tasks_.size() + upserts.size());

@@ -27,7 +27,8 @@ struct ImportCounts {
 // Every task of the user in one ordered list, with the bookkeeping the sync needs.
 // Operations report no errors: one that cannot apply (a blank title, an unknown
 // identifier, a read-only task) leaves the state as it is. Each change is made durable
-// at once and announced as "store-changed" for "tasks".
+// at once, its outcome reported to the storage health, and announced as "store-changed"
+// for "tasks". Before a change the store takes in what another window stored meanwhile.
 class TaskStore {
  public:
   TaskStore(Services& services, state::SettingsStore& settings, TaskRowStore& rows);
@@ -68,6 +69,11 @@ class TaskStore {
  private:
   void load();
   void loadDocument();
+  void reportDamage(const RowDamage& damage);
+  // Reads the stored tasks again when someone else changed them, so that a change is
+  // made to the newest state and never writes a stale copy.
+  void catchUp();
+  void reload();
   std::optional<std::size_t> indexOf(std::string_view id) const;
   // The index of a task that exists and may be changed (not read-only).
   std::optional<std::size_t> editableIndexOf(std::string_view id) const;
@@ -86,12 +92,13 @@ class TaskStore {
   Services& services_;
   state::SettingsStore& settings_;
   TaskRowStore& rows_;
+  // The document as every store reads it, when rows do not hold the tasks.
+  state::StoreDocument document_;
   state::ChangeNotifier notifier_;
   std::vector<Task> tasks_;
   std::vector<std::int64_t> positions_;
   std::vector<std::string> pendingDeletedIds_;
   std::optional<std::string> lastPulledAt_;
-  time::Zone zone_ = time::Zone::local();
 };
 
 }  // namespace morrowly::tasks

@@ -42,7 +42,9 @@ TEST(ComposerCategoryTest, ReadsCategoryTokens) {
     const CategoryToken token = readCategoryToken(text);
     EXPECT_EQ(token.complete, row.complete);
     EXPECT_EQ(token.text, row.value);
-    if (row.complete) EXPECT_EQ(text.substr(token.length), row.remaining);
+    if (row.complete) {
+      EXPECT_EQ(text.substr(token.length), row.remaining);
+    }
   }
 }
 

@@ -46,9 +46,9 @@ json buildView(const json& input) {
   Services services = fake.services();
   state::SettingsStore settings{services, false};
   settings.setCategoryConfigs(input.value("categoryConfigs", json::array()));
-  std::vector<tasks::Task> list;
-  for (const auto& stored : input.at("tasks")) list.push_back(tasks::normalizeStoredTask(stored));
   const auto zone = time::Zone::named("America/New_York");
+  std::vector<tasks::Task> list;
+  for (const auto& stored : input.at("tasks")) list.push_back(tasks::normalizeStoredTask(stored, zone));
   const auto locale = time::UserLocale::named("en_US");
   const json& request = input.at("request");
   ViewRequest req{*readView(request.at("view").get<std::string>()), readIsoDay(request.value("day", "")),

@@ -40,9 +40,10 @@ class ComposerCommandsTest : public testing::ComposerTest {
 
 TEST_F(ComposerCommandsTest, HelpListsCommandsWithTheirUsageButNoAliases) {
   const auto outcome = run("/help");
-  EXPECT_EQ(outcome.message, (ResultMessage{Tone::Neutral,
-                                            "Commands: /create <name>, /focus <task> | clear, /done <task>, /undo <task>, "
-                                            "/delete <task>, /day <today|tomorrow|YYYY-MM-DD>, /today, /next, /prev."}));
+  EXPECT_EQ(outcome.message,
+            (ResultMessage{Tone::Neutral,
+                           "Commands: /create <name>, /focus <task> | clear, /done <task>, /undo <task>, "
+                           "/delete <task>, /day <today|tomorrow|YYYY-MM-DD>, /today, /next, /prev."}));
   EXPECT_FALSE(outcome.clearLine);
 }
 
@@ -73,8 +74,45 @@ TEST_F(ComposerCommandsTest, TaskCommandsMatchTheFirstTitleHoldingTheFragment) {
     const auto outcome = run(row.line);
     EXPECT_EQ(outcome.message, (ResultMessage{row.tone, row.text}));
     EXPECT_EQ(outcome.clearLine, row.tone == Tone::Success);
-    EXPECT_EQ(calls, std::string_view(row.call).empty() ? std::vector<std::string>{}
-                                                         : std::vector<std::string>{row.call});
+    EXPECT_EQ(calls,
+              std::string_view(row.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{row.call});
+  }
+}
+
+TEST_F(ComposerCommandsTest, ReadOnlyTasksAreNeverCompletedReopenedOrFocusedButMayBeDeleted) {
+  tasks::Task imported = task("i", "Lecture notes");
+  imported.kind = tasks::Kind::Ics;
+  tasks::Task importedDone = task("j", "Lecture slides", true);
+  importedDone.kind = tasks::Kind::Ics;
+  const struct {
+    std::vector<tasks::Task> tasks;
+    const char* line;
+    const char* text;
+    std::vector<std::string> calls;
+  } rows[] = {
+      {{imported, importedDone, task("p", "Lecture prep"), task("r", "Lecture recap", true)},
+       "/done lecture",
+       "Marked task done.",
+       {"toggle p"}},
+      {{imported, importedDone, task("p", "Lecture prep"), task("r", "Lecture recap", true)},
+       "/undo lecture",
+       "Marked task as not done.",
+       {"toggle r"}},
+      {{imported, importedDone, task("p", "Lecture prep")},
+       "/focus lecture",
+       "Focusing on \"Lecture prep\". Open Pomodoro or Home to see the timer.",
+       {"focus p", "link Lecture prep"}},
+      {{imported, importedDone}, "/done lecture", "No unfinished task matched.", {}},
+      {{imported, importedDone}, "/undo lecture", "No completed task matched.", {}},
+      {{imported, importedDone}, "/focus lecture", "No unfinished task matched. Try a title fragment.", {}},
+      {{imported, importedDone}, "/delete lecture", "Task deleted.", {"remove i"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.line);
+    list = row.tasks;
+    calls.clear();
+    EXPECT_EQ(run(row.line).message.text, row.text);
+    EXPECT_EQ(calls, row.calls);
   }
 }
 
@@ -90,9 +128,11 @@ TEST_F(ComposerCommandsTest, FocusSetsOrClearsTheFocusedTaskAndOpensTheTimer) {
   EXPECT_EQ(calls, (std::vector<std::string>{"focus none", "link none"}));
 
   EXPECT_EQ(run("/focus").message.text, "Specify a task title fragment, or use /focus clear.");
-  EXPECT_EQ(run("/focus buy milk").message.text, "Focusing on \"Buy milk and bread\". Open Pomodoro or Home to see the timer.")
+  EXPECT_EQ(run("/focus buy milk").message.text,
+            "Focusing on \"Buy milk and bread\". Open Pomodoro or Home to see the timer.")
       << "a done task is not focused";
-  EXPECT_EQ(run("/focus xyz").message, (ResultMessage{Tone::Error, "No unfinished task matched. Try a title fragment."}));
+  EXPECT_EQ(run("/focus xyz").message,
+            (ResultMessage{Tone::Error, "No unfinished task matched. Try a title fragment."}));
 }
 
 TEST_F(ComposerCommandsTest, CreateAddsACategoryWithTheNextPaletteColour) {

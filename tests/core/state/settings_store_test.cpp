@@ -107,7 +107,8 @@ TEST(SettingsStore, CustomSoundsSelectOnAddAndFallBackOnRemove) {
 TEST(SettingsStore, UnavailableStorageKeepsChangesInMemoryAndSaysSoEachTime) {
   fakes::FakeServices fake;
   MemoryKeyValueStore unavailable(false);
-  Services services{unavailable, fake.health, fake.clock, fake.scheduler, fake.console, fake.events, fake.ids};
+  Services services{unavailable, fake.health, fake.clock, fake.scheduler, fake.console,
+                    fake.events, fake.ids, fake.zone, fake.locale};
   SettingsStore store(services, false);
   store.setTheme("dark");
   store.setZoomLevel(1.2);

@@ -8,6 +8,8 @@
 
 #include "core/base/services.h"
 #include "core/state/key_value_store.h"
+#include "core/time/user_locale.h"
+#include "core/time/zone.h"
 
 namespace morrowly::fakes {
 
@@ -83,7 +85,9 @@ class RecordingConsole : public Console {
 
 class RecordingEvents : public EventSink {
  public:
-  void emit(std::string_view name, const nlohmann::json& payload) override { events.emplace_back(std::string(name), payload); }
+  void emit(std::string_view name, const nlohmann::json& payload) override {
+    events.emplace_back(std::string(name), payload);
+  }
   std::vector<std::pair<std::string, nlohmann::json>> events;
 };
 
@@ -100,7 +104,7 @@ class SequentialIds : public IdGenerator {
   std::uint64_t count_ = 0;
 };
 
-// One bundle of fakes wired as the core's services.
+// One bundle of fakes wired as the core's services, in the zone of TZ and in English.
 struct FakeServices {
   MemoryKeyValueStore storage;
   FakeClock clock;
@@ -109,7 +113,9 @@ struct FakeServices {
   RecordingEvents events;
   SequentialIds ids;
   StorageHealth health{events};
-  Services services() { return Services{storage, health, clock, scheduler, console, events, ids}; }
+  time::Zone zone = time::Zone::local();
+  time::UserLocale locale = time::UserLocale::named("en_US");
+  Services services() { return Services{storage, health, clock, scheduler, console, events, ids, zone, locale}; }
 };
 
 }  // namespace morrowly::fakes

@@ -10,6 +10,8 @@ using namespace morrowly::tasks;
 
 namespace {
 
+const time::Zone kZone = time::Zone::named("Europe/London");
+
 const json kStamps = {{"id", "t1"}, {"title", "A"}, {"createdAt", "2025-03-04T14:30:00.000Z"},
                       {"updatedAt", "2025-03-05T08:00:00.000Z"}};
 
@@ -41,11 +43,11 @@ TEST(NormalizeTags, TrimsDropsNonTextAndKeepsTheFirstSpellingOfEachTag) {
 }
 
 TEST(NormalizeStoredTask, KindFallsBackToTheLegacyTypeWhichIsKept) {
-  EXPECT_EQ(normalizeStoredTask(stored({{"kind", "todo"}})).kind, Kind::Task);
-  const Task habit = normalizeStoredTask(stored({{"type", "habit"}}));
+  EXPECT_EQ(normalizeStoredTask(stored({{"kind", "todo"}}), kZone).kind, Kind::Task);
+  const Task habit = normalizeStoredTask(stored({{"type", "habit"}}), kZone);
   EXPECT_EQ(habit.kind, Kind::Habit);
   EXPECT_EQ(toStoredJson(habit)["type"], "habit");
-  EXPECT_EQ(normalizeStoredTask(stored({{"kind", "chore"}})).kind, Kind::Task);
+  EXPECT_EQ(normalizeStoredTask(stored({{"kind", "chore"}}), kZone).kind, Kind::Task);
 }
 
 TEST(NormalizeStoredTask, BlockPrefersTextBlockOverLegacyContext) {
@@ -58,20 +60,20 @@ TEST(NormalizeStoredTask, BlockPrefersTextBlockOverLegacyContext) {
       {{{"context", "Work"}}, "Work"},
       {{{"block", 7}, {"context", " Gym"}}, "Gym"},
   };
-  for (const auto& c : cases) EXPECT_EQ(normalizeStoredTask(stored(c.members)).block, c.block) << c.members;
+  for (const auto& c : cases) EXPECT_EQ(normalizeStoredTask(stored(c.members), kZone).block, c.block) << c.members;
 }
 
 TEST(NormalizeStoredTask, ClassFactsFoldIntoMetadataAndTheNestedOnesWin) {
-  const Task flat = normalizeStoredTask(stored({{"classLocation", " Room 4 "}}));
+  const Task flat = normalizeStoredTask(stored({{"classLocation", " Room 4 "}}), kZone);
   EXPECT_EQ(flat.metadata.location, "Room 4");
   EXPECT_FALSE(flat.classLocation);
   EXPECT_EQ(toStoredJson(flat)["metadata"], json({{"class", {{"location", "Room 4"}}}}));
   EXPECT_FALSE(toStoredJson(flat).contains("classLocation"));
 
-  EXPECT_EQ(normalizeStoredTask(stored({{"classLocation", "Room 4"}, {"metadata", {{"class", {{"location", "Hall"}}}}}}))
+  EXPECT_EQ(normalizeStoredTask(stored({{"classLocation", "Room 4"}, {"metadata", {{"class", {{"location", "Hall"}}}}}}), kZone)
                 .metadata.location,
             "Hall");
-  EXPECT_TRUE(normalizeStoredTask(stored({{"metadata", {{"colour", "red"}}}})).metadata.empty());
+  EXPECT_TRUE(normalizeStoredTask(stored({{"metadata", {{"colour", "red"}}}}), kZone).metadata.empty());
 }
 
 TEST(NormalizeStoredTask, ReadsListsAndTimesLooselyAndKeepsUnknownMembers) {
@@ -81,7 +83,7 @@ TEST(NormalizeStoredTask, ReadsListsAndTimesLooselyAndKeepsUnknownMembers) {
                                                 {"lastCompletedAt", 1741098600000},
                                                 {"icsUid", "  "},
                                                 {"recurrence", {{"frequency", "daily"}, {"interval", 0}}},
-                                                {"colour", {{"r", 1}}}}));
+                                                {"colour", {{"r", 1}}}}), kZone);
   EXPECT_EQ(task.childrenTasks, (std::vector<std::string>{"a", "b"}));
   EXPECT_FALSE(task.dueDate);
   EXPECT_FALSE(task.endDate);
@@ -90,7 +92,7 @@ TEST(NormalizeStoredTask, ReadsListsAndTimesLooselyAndKeepsUnknownMembers) {
   ASSERT_TRUE(task.recurrence);
   EXPECT_EQ(task.recurrence->interval, 1);
   EXPECT_EQ(toStoredJson(task)["colour"], json({{"r", 1}}));
-  EXPECT_TRUE(normalizeStoredTask(stored(json::object())).childrenTasks.empty());
+  EXPECT_TRUE(normalizeStoredTask(stored(json::object()), kZone).childrenTasks.empty());
 }
 
 TEST(NormalizeStoredTask, StoredFormRoundTripsUnchanged) {
@@ -112,7 +114,7 @@ TEST(NormalizeStoredTask, StoredFormRoundTripsUnchanged) {
                       {"recurrence", {{"frequency", "weekly"}, {"interval", 1}, {"weekdays", json::array({1, 4})}}},
                       {"recurringSourceId", "t0"},
                       {"legacyThing", json::array({1, "x"})}};
-  EXPECT_EQ(toStoredJson(normalizeStoredTask(clean)), clean);
+  EXPECT_EQ(toStoredJson(normalizeStoredTask(clean, kZone)), clean);
 }
 
 TEST(NormalizeStoredTask, UnreadableValuesAreRepairedAndNoted) {
@@ -120,7 +122,7 @@ TEST(NormalizeStoredTask, UnreadableValuesAreRepairedAndNoted) {
   const Task task = normalizeStoredTask(
       {{"id", 42}, {"title", json::array()}, {"done", "yes"}, {"createdAt", "yesterday"}, {"updatedAt", "2025-03-05T08:00:00Z"},
        {"dueDate", "soon"}, {"priority", " High "}, {"recurrence", {{"frequency", "yearly"}}}},
-      &notes);
+      kZone, &notes);
   EXPECT_EQ(task.id, "42");
   EXPECT_EQ(task.title, "");
   EXPECT_FALSE(task.done);
@@ -133,7 +135,7 @@ TEST(NormalizeStoredTask, UnreadableValuesAreRepairedAndNoted) {
     EXPECT_NE(all.find(field), std::string::npos) << field << " in " << all;
   EXPECT_NE(all.find("soon"), std::string::npos);  // the dropped value itself is in the diagnostic
 
-  EXPECT_EQ(normalizeStoredTask(json{{"id", "x"}}).updatedAt, time::Instant{});  // neither stamp: the epoch
+  EXPECT_EQ(normalizeStoredTask(json{{"id", "x"}}, kZone).updatedAt, time::Instant{});  // neither stamp: the epoch
 }
 
 TEST(NormalizeStoredTasks, ResolvesLegacyCategoryIdsStoredAsText) {
@@ -141,10 +143,15 @@ TEST(NormalizeStoredTasks, ResolvesLegacyCategoryIdsStoredAsText) {
                                  stored({{"categoryId", 9}}), 5});
   const json categories = json::array({{{"id", "7"}, {"name", " Gym "}}, {{"id", 9}, {"name", "Numeric"}}});
   LoadNotes notes;
-  const auto tasks = normalizeStoredTasks(list, categories, &notes);
+  const auto tasks = normalizeStoredTasks(list, categories, kZone, &notes);
   ASSERT_EQ(tasks.size(), 3u);
   EXPECT_EQ(tasks[0].category, "Gym");
   EXPECT_EQ(tasks[1].category, "Own");
   EXPECT_FALSE(tasks[2].category);
   EXPECT_EQ(notes.size(), 2u);  // the unresolved id and the element that was not a task
+}
+
+TEST(ReadTimePoint, TextWithoutAZoneIsAWallClockTimeOfTheGivenZone) {
+  EXPECT_EQ(readTimePoint("2025-07-04T09:30:00", kZone), time::parseIsoInstant("2025-07-04T08:30:00Z"));
+  EXPECT_EQ(readTimePoint("2025-07-04T09:30:00+02:00", kZone), time::parseIsoInstant("2025-07-04T07:30:00Z"));
 }

@@ -340,6 +340,22 @@ TEST_F(TaskStoreTest, LoadsLooseDocumentsAndReportsWhatItSetsAside) {
   EXPECT_FALSE(store().lastPulledAt());
   for (const char* text : {"without a usable id", "not an object", "pending deletion", "lastPulledAt", "legacy category"})
     EXPECT_TRUE(fake.console.contains(text)) << text;
+  // What was left out is not lost: the document as it was stored is kept aside once.
+  ASSERT_EQ(fake.storage.keptAside().size(), 1u);
+  EXPECT_EQ(fake.storage.keptAside()[0].second, *fake.storage.getItem(kTasksKey));
+  ASSERT_EQ(fake.health.notices().size(), 1u);
+  EXPECT_NE(fake.health.notices()[0].find("left out"), std::string::npos);
+}
+
+TEST_F(TaskStoreTest, ADocumentTakenWholeIsNotKeptAside) {
+  const json task = {{"id", "a"}, {"title", "A"}, {"done", false},
+                     {"createdAt", "2025-01-01T09:00:00.000Z"}, {"updatedAt", "2025-01-01T09:00:00.000Z"}};
+  fake.storage.setItem(
+      kTasksKey,
+      json({{"state", {{"tasks", json::array({task})}, {"categories", json::array()}}}, {"version", 0}}).dump());
+  EXPECT_EQ(store().tasks().size(), 1u);
+  EXPECT_TRUE(fake.storage.keptAside().empty());
+  EXPECT_TRUE(fake.health.notices().empty());
 }
 
 TEST_F(TaskStoreTest, BrokenOrForeignDocumentsStartEmptyAndAreReplacedByTheNextChange) {
@@ -354,7 +370,30 @@ TEST_F(TaskStoreTest, BrokenOrForeignDocumentsStartEmptyAndAreReplacedByTheNextC
     EXPECT_EQ(other.storage.getItem(kTasksKey), text);  // kept until a change
     tasks.addTask(input({}));
     EXPECT_EQ(json::parse(*other.storage.getItem(kTasksKey))["state"]["tasks"].size(), 1u);
+    // ... and, before that, aside, where the person is told to find it.
+    ASSERT_EQ(other.storage.keptAside().size(), 1u);
+    EXPECT_EQ(other.storage.keptAside()[0].second, text);
+    EXPECT_EQ(other.health.notices().size(), 1u);
   }
+}
+
+TEST_F(TaskStoreTest, EveryChangeReportsWhetherItWasStored) {
+  add({{"title", "Stored"}});
+  EXPECT_TRUE(fake.health.ok());
+  EXPECT_EQ(fake.health.failures(), 0u);
+
+  fakes::FakeServices other;
+  MemoryKeyValueStore unavailable(false);
+  Services services{unavailable,  other.health, other.clock, other.scheduler, other.console,
+                    other.events, other.ids,    other.zone,  other.locale};
+  state::SettingsStore settings(services, false);
+  DocumentTaskRows rows(services);
+  TaskStore tasks(services, settings, rows);
+  tasks.addTask(input({{"title", "Kept in memory"}}));
+  tasks.toggleTask(tasks.tasks()[0].id);
+  EXPECT_EQ(tasks.tasks().size(), 1u);
+  EXPECT_EQ(other.health.failures(), 2u);
+  EXPECT_FALSE(other.health.ok());
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ Machine::Machine(const std::filesystem::path& folder, const sync::BackendConfig&
       http_(pending_),
       secrets_(folder / "session.secret", pending_) {
   clock_.offsetMs = clockOffsetMs;
-  app_ = std::make_unique<App>(Services{storage_->keyValues(), health_, clock_, scheduler_, console_, events_, ids_},
-                               Appearance{}, &storage_->taskRows());
+  app_ = std::make_unique<App>(
+      Services{storage_->keyValues(), health_, clock_, scheduler_, console_, events_, ids_, zone_, locale_},
+      Appearance{}, &storage_->taskRows());
   app_->enableAccounts({http_, secrets_, network_, backend});
   runUntil([this] { return session().status() != sync::SessionStatus::Loading && pending_.count() == 0; });
 }

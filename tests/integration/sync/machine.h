@@ -8,6 +8,7 @@
 
 #include "core/app/app.h"
 #include "core/sync/accounts.h"
+#include "core/time/user_locale.h"
 #include "platform/curl_http_client.h"
 #include "platform/file_secret_store.h"
 #include "platform/glib_scheduler.h"
@@ -79,6 +80,8 @@ class Machine {
   platform::NullEventSink events_;
   StorageHealth health_{events_};
   platform::RandomIds ids_;
+  time::Zone zone_ = time::Zone::local();
+  time::UserLocale locale_ = time::UserLocale::named("en_US");
   platform::GlibScheduler scheduler_;
   std::unique_ptr<platform::LocalStorage> storage_;
   platform::PendingWork pending_;
