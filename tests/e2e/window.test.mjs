@@ -32,7 +32,7 @@ test(
       const footer = [...document.querySelectorAll('.left-panel-footer > *')];
       return { footer: footer.length, outside: footer
         .filter((e) => e.getBoundingClientRect().bottom > panel.bottom + 0.5)
-        .map((e) => e.getAttribute('title')) };`);
+        .map((e) => e.textContent) };`);
     assert.ok(overflow.footer > 0, "the left panel shows its footer");
     assert.deepEqual(overflow.outside, []);
   },
@@ -42,7 +42,7 @@ test("theme and zoom chosen in Settings survive a restart", async (t) => {
   const dirs = scratch(t);
   const first = await openWindow(dirs);
   await waitFor(() => first.visible(tid("screen-home")), "the home screen");
-  await first.click('button[title="Settings"]');
+  await first.click(tid("sidebar-settings"));
   await waitFor(() => first.visible(tid("settings-overlay")), "the settings overlay");
   await first.click(tid("theme-dark"));
   await first.click(tid("zoom-in"));

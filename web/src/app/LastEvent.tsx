@@ -1,4 +1,5 @@
 import type { ReceivedEvent } from "../commands/useCommands";
+import "./LastEvent.css";
 
 function describe(event: ReceivedEvent): string {
   return event.payload === undefined ? event.name : `${event.name} ${JSON.stringify(event.payload)}`;

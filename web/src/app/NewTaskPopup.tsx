@@ -1,5 +1,6 @@
 import { SquarePen, X } from "lucide-react";
 import { AnimatePresence, motion } from "motion/react";
+import "./NewTaskPopup.css";
 
 interface NewTaskPopupProps {
   open: boolean;

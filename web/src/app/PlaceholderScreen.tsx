@@ -1,5 +1,6 @@
 import { useParams } from "react-router";
 import type { Screen } from "./screens";
+import "./PlaceholderScreen.css";
 
 const TOOLKIT_PANELS: Record<string, string> = { classes: "Classes", spotify: "Spotify" };
 

@@ -1,6 +1,7 @@
 import { Route, Routes, useLocation } from "react-router";
 import { PlaceholderScreen } from "./PlaceholderScreen";
 import { SCREENS } from "./screens";
+import "./RouteOutlet.css";
 
 export function RouteOutlet() {
   const location = useLocation();

@@ -36,28 +36,3 @@ export const SCREENS: readonly Screen[] = [
   { id: "spotify", path: "/spotify", title: "Spotify", icon: Music },
   { id: "sign-in", path: "/auth/sign-in", title: "Sign in", icon: LogIn },
 ];
-
-export interface NavItem {
-  /** Used in test ids: `nav-<id>`. */
-  id: string;
-  label: string;
-  path: string;
-  icon: LucideIcon;
-}
-
-export const PRIMARY_NAV: readonly NavItem[] = [
-  { id: "home", label: "Home", path: "/", icon: House },
-  { id: "tasks", label: "Tasks", path: "/tasks", icon: ListTodo },
-  { id: "calendar", label: "Calendar", path: "/calendar", icon: CalendarDays },
-  { id: "blocks", label: "Blocks", path: "/blocks", icon: Blocks },
-  { id: "pomodoro", label: "Pomodoro", path: "/pomodoro", icon: Timer },
-];
-
-export const MORE_NAV: readonly NavItem[] = [
-  { id: "social", label: "My Circle", path: "/social/home", icon: Users },
-  { id: "toolkit", label: "Toolbox", path: "/toolkit", icon: Wrench },
-  { id: "classes", label: "Classes", path: "/toolkit/classes", icon: Blocks },
-  { id: "spotify", label: "Spotify", path: "/spotify", icon: Music },
-  { id: "apps", label: "Apps", path: "/apps", icon: LayoutGrid },
-  { id: "sign-in", label: "Sign in", path: "/auth/sign-in", icon: LogIn },
-];

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { BridgeError, call } from "./client";
-import { installHost, subscribe } from "./host";
+import { BridgeError, call, onEvent } from "./client";
+import { installHost } from "./host";
 
 type Reply = (message: { id: number; method: string; params: unknown[] }) => unknown;
 
@@ -57,10 +57,10 @@ describe("host events", () => {
     vi.spyOn(console, "error").mockImplementation(() => undefined);
     installHost();
     const seen: unknown[] = [];
-    const stopFaulty = subscribe("navigate", () => {
+    const stopFaulty = onEvent("navigate", () => {
       throw new Error("faulty");
     });
-    const stop = subscribe("navigate", (payload) => seen.push(payload));
+    const stop = onEvent("navigate", (payload) => seen.push(payload));
 
     window.__morrowlyHost?.receive("navigate", "tasks");
     window.__morrowlyHost?.receive("menu-zoom", "in");

@@ -1,4 +1,5 @@
-import { isInHost, messageHandler } from "./host";
+import type { CoreEvents, EventName } from "./events";
+import { isInHost, messageHandler, subscribe } from "./host";
 import type { MethodName, Params, Result } from "./methods";
 
 /** A call the core refused or could not answer; `message` is the core's own text. */
@@ -59,4 +60,14 @@ export function reportFailure(error: unknown): void {
     warnedOutsideHost = true;
   }
   console.warn("[bridge]", error instanceof Error ? error.message : error);
+}
+
+/**
+ * Hears the shell's event `name` until the returned function is called. The
+ * payload is the core's own JSON, typed by the event map and not checked.
+ */
+export function onEvent<E extends EventName>(name: E, handler: (payload: CoreEvents[E]) => void): () => void {
+  return subscribe(name, (payload) => {
+    handler(payload as CoreEvents[E]);
+  });
 }

@@ -1,4 +1,5 @@
-import type { BootData } from "./types";
+import type { Appearance } from "../app/types";
+import type { ResolvedTheme, SettingsState } from "../state/types";
 
 /** The receiving side of the shell's events; the shell calls `receive` on it. */
 export interface HostReceiver {
@@ -7,6 +8,14 @@ export interface HostReceiver {
 
 export interface MessageHandler {
   postMessage(message: unknown): Promise<unknown>;
+}
+
+/** What the shell leaves in `window.__morrowlyBoot` before any script runs. */
+export interface BootData {
+  version: string;
+  settings: SettingsState;
+  appearance: Appearance;
+  resolvedTheme: ResolvedTheme;
 }
 
 declare global {
@@ -40,6 +49,7 @@ export function installHost(): void {
   window.__morrowlyHost = { receive };
 }
 
+/** The untyped registry under `onEvent` in the client; features use that. */
 export function subscribe(name: string, listener: Listener): () => void {
   let set = listeners.get(name);
   if (!set) {

@@ -1,18 +1,14 @@
-import type { ResolvedTheme, SettingsState, SidebarState, Theme } from "./types";
+import type { AppMethods } from "../app/methods";
+import type { ProfileMethods } from "../profile/methods";
+import type { StateMethods } from "../state/methods";
 
 /**
- * Every core method the face calls, with its parameter tuple and result.
- * The native method table is checked against the keys of this interface, so
- * each key stays a plain string literal here and nowhere else.
+ * Every core method the face calls, with its parameter tuple and result. Each
+ * feature lists its own in `<feature>/methods.ts` as an interface named
+ * `…Methods` whose keys are plain string literals: the native method table is
+ * checked against those keys.
  */
-export interface Methods {
-  "app.getVersion": { params: []; result: string };
-  "settings.getState": { params: []; result: SettingsState };
-  "settings.setTheme": { params: [theme: Theme]; result: SettingsState };
-  "settings.setZoomLevel": { params: [zoomLevel: number]; result: SettingsState };
-  "settings.setSidebar": { params: [sidebar: Partial<SidebarState>]; result: SettingsState };
-  "theme.resolveTheme": { params: [theme: Theme]; result: ResolvedTheme };
-}
+export interface Methods extends AppMethods, ProfileMethods, StateMethods {}
 
 export type MethodName = keyof Methods;
 export type Params<M extends MethodName> = Methods[M]["params"];

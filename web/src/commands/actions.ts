@@ -1,3 +1,5 @@
+import type { EventName } from "../bridge/events";
+
 /** What a menu item, key or gesture asks the frame to do. */
 export type Action =
   | { type: "go"; path: string }
@@ -17,7 +19,7 @@ export const COMMAND_EVENTS = [
   "create-task",
   "toggle-left-panel",
   "toggle-right-panel",
-] as const;
+] as const satisfies readonly EventName[];
 
 const NAVIGATE: Record<string, Action> = {
   home: { type: "go", path: "/" },

@@ -1,5 +1,6 @@
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
-import { isInHost, subscribe } from "../bridge/host";
+import { onEvent } from "../bridge/client";
+import { isInHost } from "../bridge/host";
 import { COMMAND_EVENTS, hostEventAction, keyAction, wheelAction, type Action } from "./actions";
 import { isEditableTarget } from "./editable";
 
@@ -25,7 +26,7 @@ export function useCommands(run: (action: Action) => boolean): ReceivedEvent | n
   useEffect(() => {
     const inHost = isInHost();
     const unsubscribers = COMMAND_EVENTS.map((name) =>
-      subscribe(name, (payload) => {
+      onEvent(name, (payload) => {
         setLast((previous) => ({ name, payload, seq: (previous?.seq ?? 0) + 1 }));
         const action = hostEventAction(name, payload);
         if (action) runRef.current(action);

@@ -1,7 +1,7 @@
-import { useSyncExternalStore } from "react";
-import { call, reportFailure } from "../bridge/client";
-import { isInHost, readBoot, subscribe } from "../bridge/host";
-import type { SettingsState, SidebarState, Theme } from "../bridge/types";
+import { call } from "../bridge/client";
+import { readBoot } from "../bridge/host";
+import { useCoreQuery } from "../bridge/useCoreQuery";
+import type { SettingsState, SidebarState, Theme } from "./types";
 
 // Only what a plain browser shows while developing the face; inside the window
 // the boot data always carries the core's state.
@@ -18,50 +18,23 @@ const FALLBACK_SETTINGS: SettingsState = {
   categoryConfigs: [],
 };
 
-let current: SettingsState = readBoot()?.settings ?? FALLBACK_SETTINGS;
-const watchers = new Set<() => void>();
-
-function replace(next: SettingsState): SettingsState {
-  current = next;
-  for (const watcher of watchers) watcher();
-  return next;
-}
-
-function watch(watcher: () => void): () => void {
-  watchers.add(watcher);
-  return () => watchers.delete(watcher);
-}
-
-export function getSettings(): SettingsState {
-  return current;
-}
-
+/** The settings store, drawn from the boot data at once and followed from then on. */
 export function useSettings(): SettingsState {
-  return useSyncExternalStore(watch, getSettings);
+  return useCoreQuery("settings.getState", [], ["settings"], {
+    initial: readBoot()?.settings ?? FALLBACK_SETTINGS,
+  }).data;
 }
 
-export async function refreshSettings(): Promise<SettingsState> {
-  return replace(await call("settings.getState"));
+// Each change comes back to `useSettings` through the store's change event.
+
+export function setTheme(theme: Theme): Promise<SettingsState> {
+  return call("settings.setTheme", theme);
 }
 
-/** Keeps the local copy in step with the core for as long as the page lives. */
-export function followSettingsStore(): () => void {
-  if (isInHost() && readBoot() === null) refreshSettings().catch(reportFailure);
-  return subscribe("store-changed", (payload) => {
-    if (typeof payload === "object" && payload !== null && "store" in payload && payload.store === "settings") {
-      refreshSettings().catch(reportFailure);
-    }
-  });
+export function setZoomLevel(zoomLevel: number): Promise<SettingsState> {
+  return call("settings.setZoomLevel", zoomLevel);
 }
 
-export async function setTheme(theme: Theme): Promise<SettingsState> {
-  return replace(await call("settings.setTheme", theme));
-}
-
-export async function setZoomLevel(zoomLevel: number): Promise<SettingsState> {
-  return replace(await call("settings.setZoomLevel", zoomLevel));
-}
-
-export async function setSidebar(sidebar: Partial<SidebarState>): Promise<SettingsState> {
-  return replace(await call("settings.setSidebar", sidebar));
+export function setSidebar(sidebar: Partial<SidebarState>): Promise<SettingsState> {
+  return call("settings.setSidebar", sidebar);
 }

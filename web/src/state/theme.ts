@@ -1,8 +1,7 @@
 import { useEffect } from "react";
-import { call, reportFailure } from "../bridge/client";
-import { subscribe } from "../bridge/host";
-import type { ResolvedTheme, Theme } from "../bridge/types";
-import { getSettings, setTheme } from "./settings";
+import { call, onEvent, reportFailure } from "../bridge/client";
+import { setTheme } from "./settings";
+import type { ResolvedTheme, Theme } from "./types";
 
 export function applyResolvedTheme(resolved: ResolvedTheme, root = document.documentElement): void {
   root.classList.toggle("dark", resolved === "dark");
@@ -25,10 +24,10 @@ export function useThemeFollowing(theme: Theme): void {
 
   useEffect(
     () =>
-      subscribe("appearance-changed", () => {
-        resolveAndApply(getSettings().theme).catch(reportFailure);
+      onEvent("appearance-changed", () => {
+        resolveAndApply(theme).catch(reportFailure);
       }),
-    [],
+    [theme],
   );
 }
 

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import type { SettingsState } from "../bridge/types";
+import type { SettingsState } from "./types";
 import { applyZoom, createZoomHandler } from "./zoom";
 
 describe("applyZoom", () => {

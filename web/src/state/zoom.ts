@@ -1,7 +1,7 @@
 import { useEffect, useState } from "react";
 import { reportFailure } from "../bridge/client";
-import type { SettingsState } from "../bridge/types";
 import { setZoomLevel } from "./settings";
+import type { SettingsState } from "./types";
 
 const ZOOM_STEP = 0.1;
 

@@ -1,5 +1,5 @@
-// Shapes of the values the core hands to the face. They mirror the core's
-// records field for field; the face reads them and never repairs them.
+// Shapes of the settings store and the theme, field for field as the core's
+// records; the face reads them and never repairs them.
 
 export type Theme = "light" | "dark" | "system";
 export type ResolvedTheme = "light" | "dark";
@@ -59,17 +59,4 @@ export interface SettingsState {
   customSounds: CustomSound[];
   blockConfigs: BlockConfig[];
   categoryConfigs: CategoryConfig[];
-}
-
-export interface Appearance {
-  dark: boolean;
-  reducedMotion: boolean;
-}
-
-/** What the shell leaves in `window.__morrowlyBoot` before any script runs. */
-export interface BootData {
-  version: string;
-  settings: SettingsState;
-  appearance: Appearance;
-  resolvedTheme: ResolvedTheme;
 }
