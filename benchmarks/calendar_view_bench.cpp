@@ -28,12 +28,11 @@ struct World {
   std::vector<tasks::Task> list;
 
   World() {
-    settings.setCategoryConfigs(json::array({{{"name", "Work"}, {"color", "#3b82f6"}, {"icon", "briefcase"}},
-                                             {{"name", "Gym"}, {"color", "#22c55e"}}}));
+    settings.setCategoryConfigs(json::array(
+        {{{"name", "Work"}, {"color", "#3b82f6"}, {"icon", "briefcase"}}, {{"name", "Gym"}, {"color", "#22c55e"}}}));
     const char* rules[] = {R"({"frequency":"daily","interval":1})",
                            R"({"frequency":"weekly","interval":1,"weekdays":[1,3,5]})",
-                           R"({"frequency":"weekly","interval":2})",
-                           R"({"frequency":"monthly","interval":1})",
+                           R"({"frequency":"weekly","interval":2})", R"({"frequency":"monthly","interval":1})",
                            R"({"frequency":"daily","interval":2,"untilDate":"2025-03-25T12:00:00.000Z"})"};
     const char* categories[] = {"Work", "Gym", "Errands", nullptr};
     for (int i = 0; i < kTasks; ++i) {
@@ -46,7 +45,8 @@ struct World {
                      {"updatedAt", "2025-02-01T00:00:00.000Z"},
                      {"dueDate", time::toIso(due.plusMs((i % 28) * 86'400'000LL + (i % 56) * 15 * 60'000LL))},
                      {"recurrence", json::parse(rules[i % 5])}};
-      if (i % 2 == 0) stored["endDate"] = time::toIso(due.plusMs((i % 28) * 86'400'000LL + (i % 56 + 3) * 15 * 60'000LL));
+      if (i % 2 == 0)
+        stored["endDate"] = time::toIso(due.plusMs((i % 28) * 86'400'000LL + (i % 56 + 3) * 15 * 60'000LL));
       if (categories[i % 4]) stored["category"] = categories[i % 4];
       if (i % 7 == 0) stored["priority"] = "high";
       list.push_back(tasks::normalizeStoredTask(stored, zone));

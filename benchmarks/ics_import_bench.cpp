@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <new>
+#include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -90,9 +90,7 @@ std::string generateCalendar(int events) {
         std::snprintf(buf, sizeof buf, "DTSTART:%sT%02d%02d00Z\r\nDTEND:%sT%02d%02d00Z\r\n", date.c_str(), hour, minute,
                       date.c_str(), hour + 2, minute);
         break;
-      case 3:
-        std::snprintf(buf, sizeof buf, "DTSTART;VALUE=DATE:%s\r\n", date.c_str());
-        break;
+      case 3: std::snprintf(buf, sizeof buf, "DTSTART;VALUE=DATE:%s\r\n", date.c_str()); break;
       default:
         std::snprintf(buf, sizeof buf, "DTSTART:%sT%02d%02d00\r\nDURATION:PT45M\r\n", date.c_str(), hour, minute);
     }
@@ -101,13 +99,13 @@ std::string generateCalendar(int events) {
            std::to_string(i) + "\r\n";
     appendFolded(out, "DESCRIPTION:Agenda for meeting " + std::to_string(i) +
                           ":\\n1. Numbers from last week\\; questions\\n2. Next steps. Join at "
-                          "https://meet.example.org/room/" + std::to_string(i * 7919) + " – bring notes.");
+                          "https://meet.example.org/room/" +
+                          std::to_string(i * 7919) + " – bring notes.");
     if (i % 3 == 0) out += "LOCATION:Room " + std::to_string(i % 40) + "\\, second floor\r\n";
     if (i % 4 == 0) out += "CATEGORIES:WORK,MEETING\r\n";
     if (i % 10 == 0) out += "RRULE:FREQ=WEEKLY;BYDAY=MO,WE;COUNT=10\r\n";
     out += "SEQUENCE:0\r\nSTATUS:CONFIRMED\r\nTRANSP:OPAQUE\r\n";
-    if (i % 5 < 2)
-      out += "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Reminder\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n";
+    if (i % 5 < 2) out += "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Reminder\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n";
     out += "END:VEVENT\r\n";
   }
   out += "END:VCALENDAR\r\n";
@@ -133,7 +131,8 @@ void BM_MorrowlyRead(benchmark::State& state) {
   }
   state.counters["events"] = static_cast<double>(events);
   state.counters["peak_per_file_byte"] = static_cast<double>(text.size() + peak) / static_cast<double>(text.size());
-  state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(events),
+                                                           benchmark::Counter::kIsIterationInvariantRate);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
@@ -145,12 +144,13 @@ void BM_MorrowlyReadAndImport(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     // A fresh database file each round: the import lands in the rows the app really writes.
-    const auto folder = std::filesystem::temp_directory_path() / ("morrowly-ics-bench-" + std::to_string(std::random_device{}()));
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("morrowly-ics-bench-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     auto storage = std::make_unique<platform::LocalStorage>(folder / "morrowly.db");
     auto fakes = std::make_unique<morrowly::fakes::FakeServices>();
     Services services{storage->keyValues(), fakes->health, fakes->clock, fakes->scheduler, fakes->console,
-                      fakes->events, fakes->ids, fakes->zone, fakes->locale};
+                      fakes->events,        fakes->ids,    fakes->zone,  fakes->locale};
     state::SettingsStore settings(services, false);
     auto tasks = std::make_unique<tasks::TaskStore>(services, settings, storage->taskRows());
     calendar::IntegrationsStore integrations(services);
@@ -176,7 +176,8 @@ void BM_MorrowlyReadAndImport(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["events"] = static_cast<double>(imported);
-  state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(imported), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(imported),
+                                                           benchmark::Counter::kIsIterationInvariantRate);
   state.counters["peak_per_file_byte"] = static_cast<double>(peak) / static_cast<double>(text.size());
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
 }
@@ -194,14 +195,16 @@ void BM_LibicalParse(benchmark::State& state) {
       const char* summary = icalcomponent_get_summary(event);
       const icaltimetype start = icalcomponent_get_dtstart(event);
       const icaltimetype end = icalcomponent_get_dtend(event);
-      benchmark::DoNotOptimize(icaltime_as_timet_with_zone(start, start.zone) + icaltime_as_timet_with_zone(end, end.zone));
+      benchmark::DoNotOptimize(icaltime_as_timet_with_zone(start, start.zone) +
+                               icaltime_as_timet_with_zone(end, end.zone));
       benchmark::DoNotOptimize(icalcomponent_get_location(event));
       if (uid != nullptr && summary != nullptr) ++events;
     }
     icalcomponent_free(calendar);
   }
   state.counters["events"] = static_cast<double>(events);
-  state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(events),
+                                                           benchmark::Counter::kIsIterationInvariantRate);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 

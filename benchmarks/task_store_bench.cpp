@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <random>
 
-#include "support/fakes.h"
 #include "core/state/settings_store.h"
 #include "core/tasks/task_document.h"
 #include "core/tasks/task_store.h"
 #include "platform/local_storage.h"
+#include "support/fakes.h"
 
 using nlohmann::json;
 using namespace morrowly;
@@ -37,23 +37,26 @@ std::string seedDocument() {
                     {"category", "Work"},
                     {"tags", {"alpha", "beta"}},
                     {"description", "A short description of the thing to do, some words long"},
-                    {"notes", "Longer notes about the task, with a few more words to fill the record up to the size "
-                              "a planner's task has when the user writes a little about it."},
+                    {"notes",
+                     "Longer notes about the task, with a few more words to fill the record up to the size "
+                     "a planner's task has when the user writes a little about it."},
                     {"recurrence", {{"frequency", "weekly"}, {"interval", 1}, {"weekdays", {1, 3, 5}}}}});
   }
-  return json{{"state", {{"tasks", list}, {"pendingDeletedIds", json::array()}, {"lastPulledAt", nullptr}}}, {"version", 0}}
+  return json{{"state", {{"tasks", list}, {"pendingDeletedIds", json::array()}, {"lastPulledAt", nullptr}}},
+              {"version", 0}}
       .dump();
 }
 
 // A data folder with 10,000 tasks already in rows.
 struct Folder {
-  Folder() : path(std::filesystem::temp_directory_path() / ("morrowly-bench-" + std::to_string(std::random_device{}()))) {
+  Folder()
+      : path(std::filesystem::temp_directory_path() / ("morrowly-bench-" + std::to_string(std::random_device{}()))) {
     std::filesystem::create_directories(path);
     platform::LocalStorage storage(file());
     storage.keyValues().setItem(tasks::kTasksKey, seedDocument());
     fakes::FakeServices fake;
     Services services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console,
-                      fake.events, fake.ids, fake.zone, fake.locale};
+                      fake.events,         fake.ids,    fake.zone,  fake.locale};
     state::SettingsStore settings(services, false);
     tasks::TaskStore store(services, settings, storage.taskRows());
     store.setLastPulledAt("2025-01-01T00:00:00.000Z");  // the first change moves the document into rows
@@ -66,7 +69,9 @@ struct Folder {
 // Per-iteration times, reported as median and 95th percentile in milliseconds.
 class Samples {
  public:
-  void add(std::chrono::steady_clock::duration d) { ms_.push_back(std::chrono::duration<double, std::milli>(d).count()); }
+  void add(std::chrono::steady_clock::duration d) {
+    ms_.push_back(std::chrono::duration<double, std::milli>(d).count());
+  }
   void report(benchmark::State& state) {
     std::sort(ms_.begin(), ms_.end());
     state.counters["p50_ms"] = ms_[ms_.size() / 2];
@@ -81,7 +86,7 @@ struct Run {
   explicit Run(const std::filesystem::path& file, bool rows = true)
       : storage(file),
         services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console,
-                 fake.events, fake.ids, fake.zone, fake.locale},
+                 fake.events,         fake.ids,    fake.zone,  fake.locale},
         settings(services, false),
         document(services),
         store(services, settings, rows ? storage.taskRows() : static_cast<tasks::TaskRowStore&>(document)) {}

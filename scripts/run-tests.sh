@@ -29,6 +29,7 @@ sanitized_core_tests() {
   return $failed
 }
 
+step "C++ format" bash "$root/scripts/check-format.sh"
 step "C++ suites" ctest --test-dir "$build" --output-on-failure -j2
 if [ -n "$sanitized_build" ]; then
   step "Core under AddressSanitizer and UndefinedBehaviorSanitizer" sanitized_core_tests

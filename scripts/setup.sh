@@ -10,7 +10,7 @@ build="${MORROWLY_BUILD_DIR:-$root/build}"
 sanitized_build="$build-sanitize"
 
 apt_packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libgl1-mesa-dri libbrotli-dev
   libsqlite3-dev libicu-dev nlohmann-json3-dev libcurl4-openssl-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev

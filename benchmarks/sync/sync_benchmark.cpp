@@ -59,8 +59,9 @@ void BM_Push10000Tasks(benchmark::State& state) {
     for (auto task : list) {
       task.updatedAt = now;
       const auto parent = parents.find(task.id);
-      rows.push_back(sync::taskToRow(task, m.client().session()->userId(),
-                                     parent == parents.end() ? std::nullopt : std::optional<std::string>(parent->second)));
+      rows.push_back(
+          sync::taskToRow(task, m.client().session()->userId(),
+                          parent == parents.end() ? std::nullopt : std::optional<std::string>(parent->second)));
     }
     bool done = false;
     table.upsert("tasks", rows, [&](Result<std::monostate> r) {

@@ -6,8 +6,8 @@
 
 namespace morrowly::platform {
 
-CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<time::Instant> start,
-                         EventSink& events, Appearance appearance)
+CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<time::Instant> start, EventSink& events,
+                         Appearance appearance)
     : health_(events), clock_(start) {
   local_ = std::make_unique<LocalStorage>(databaseFile(dataFolder));
   KeyValueStore* storage = &local_->keyValues();
@@ -22,8 +22,8 @@ CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<
       // The damaged file stays where it is, untouched, for repair or rescue.
       const std::string kept = copy->ok() ? "a copy was kept as " + copy->value().string()
                                           : "no copy of it could be made (" + copy->error() + ")";
-      const std::string notice =
-          "The data file " + file + " is damaged and could not be opened. It was left as it is, and " + kept + ".";
+      const std::string notice = "The data file " + file +
+                                 " is damaged and could not be opened. It was left as it is, and " + kept + ".";
       console_.error(notice);
       health_.notice(notice);
     }

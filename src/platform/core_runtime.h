@@ -10,11 +10,11 @@
 #include "platform/curl_http_client.h"
 #include "platform/gio_network_state.h"
 #include "platform/glib_scheduler.h"
-#include "platform/local_storage.h"
 #include "platform/keyring_secret_store.h"
+#include "platform/local_storage.h"
 #include "platform/pending_work.h"
-#include "platform/stderr_console.h"
 #include "platform/random_ids.h"
+#include "platform/stderr_console.h"
 #include "platform/system_clock.h"
 
 namespace morrowly::platform {

@@ -30,7 +30,8 @@ CURL* prepare(Transfer& t) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.body.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
   }
-  for (const auto& [name, value] : t.request.headers) t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+  for (const auto& [name, value] : t.request.headers)
+    t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
   // curl would otherwise wait for a 100-continue on large bodies.
   t.headers = curl_slist_append(t.headers, "Expect:");
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);

@@ -34,8 +34,8 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
 
 // An idle source on the main context, never g_main_context_invoke: that runs the report right
 // here on the worker whenever the main thread does not hold the context at that moment.
-void postProgress(GMainContext* context, const std::function<void(std::size_t, std::size_t)>& progress, std::size_t read,
-                  std::size_t total) {
+void postProgress(GMainContext* context, const std::function<void(std::size_t, std::size_t)>& progress,
+                  std::size_t read, std::size_t total) {
   struct Report {
     std::function<void(std::size_t, std::size_t)> progress;
     std::size_t read, total;
@@ -59,7 +59,9 @@ void readOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
   if (const auto text = readWholeFile(job->import.path)) {
     calendar::IcsProgress progress;
     if (job->import.progress)
-      progress = [job](std::size_t read, std::size_t total) { postProgress(job->context, job->import.progress, read, total); };
+      progress = [job](std::size_t read, std::size_t total) {
+        postProgress(job->context, job->import.progress, read, total);
+      };
     job->read = calendar::readIcsText(*text, job->zone, progress);
   }
   g_task_return_boolean(task, TRUE);

@@ -14,7 +14,14 @@ const SecretSchema* schema() {
                                  {{"backend", SECRET_SCHEMA_ATTRIBUTE_STRING},
                                   {"data-folder", SECRET_SCHEMA_ATTRIBUTE_STRING},
                                   {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-                                 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+                                 0,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr,
+                                 nullptr};
   return &s;
 }
 
@@ -108,8 +115,8 @@ void KeyringSecretStore::save(std::string secret, std::function<void(bool)> done
     if (error) g_error_free(error);
     pending_.end();
   };
-  secret_password_store(schema(), SECRET_COLLECTION_DEFAULT, "Morrowly session", secret.c_str(), nullptr,
-                        &finishCall, call, "backend", backendUrl_.c_str(), "data-folder", dataFolder_.c_str(), nullptr);
+  secret_password_store(schema(), SECRET_COLLECTION_DEFAULT, "Morrowly session", secret.c_str(), nullptr, &finishCall,
+                        call, "backend", backendUrl_.c_str(), "data-folder", dataFolder_.c_str(), nullptr);
 }
 
 void KeyringSecretStore::clear(std::function<void()> done) {

@@ -14,8 +14,7 @@ namespace morrowly::platform {
 // task rows beneath "morrowly-tasks", on one connection.
 class LocalStorage {
  public:
-  explicit LocalStorage(const std::filesystem::path& file)
-      : plain_(file), rows_(plain_), keyValues_(plain_, rows_) {}
+  explicit LocalStorage(const std::filesystem::path& file) : plain_(file), rows_(plain_), keyValues_(plain_, rows_) {}
 
   bool available() const { return plain_.available() && rows_.ready(); }
   const std::string& error() const { return plain_.available() ? rows_.error() : plain_.error(); }

@@ -25,8 +25,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) : fi
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+      SQLITE_OK) {
     error_ = db ? sqlite3_errmsg(db) : "cannot open the database";
     sqlite3_close(db);
     return;
@@ -35,15 +35,16 @@ SqliteKeyValueStore::SqliteKeyValueStore(const std::filesystem::path& file) : fi
   // WAL with a full sync at every commit: a write is on disk when setItem returns. Pages of
   // 8 KiB (set on a new file only) write a large import faster than 4 KiB ones and still keep
   // a single edit's write small.
-  const bool ready = exec(db, "PRAGMA page_size=8192; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error_) &&
-                     exec(db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)",
-                          error_) &&
-                     sqlite3_prepare_v3(db, "SELECT value FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                                        &get_, nullptr) == SQLITE_OK &&
-                     sqlite3_prepare_v3(db, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                        -1, SQLITE_PREPARE_PERSISTENT, &set_, nullptr) == SQLITE_OK &&
-                     sqlite3_prepare_v3(db, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove_,
-                                        nullptr) == SQLITE_OK;
+  const bool ready =
+      exec(db, "PRAGMA page_size=8192; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", error_) &&
+      exec(db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", error_) &&
+      sqlite3_prepare_v3(db, "SELECT value FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &get_, nullptr) ==
+          SQLITE_OK &&
+      sqlite3_prepare_v3(
+          db, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value", -1,
+          SQLITE_PREPARE_PERSISTENT, &set_, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v3(db, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove_, nullptr) ==
+          SQLITE_OK;
   if (!ready) {
     if (error_.empty()) error_ = sqlite3_errmsg(db);
     // The opening statements only read a file that is not a database: it is unchanged, and

@@ -49,7 +49,8 @@ constexpr std::int64_t kLast = std::numeric_limits<std::int64_t>::max();
 
 class Transaction {
  public:
-  Transaction(sqlite3* db, const char* begin) : db_(db), open_(sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK) {}
+  Transaction(sqlite3* db, const char* begin)
+      : db_(db), open_(sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK) {}
   ~Transaction() {
     if (open_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
@@ -245,10 +246,11 @@ struct SqliteTaskRows::Read {
 };
 
 SqliteTaskRows::SqliteTaskRows(SqliteKeyValueStore& plain) : plain_(plain), db_(plain.handle()) {
-  const std::string upsert = std::string("INSERT OR REPLACE INTO task_rows(") + kColumns +
-                             ") VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,?21,?22,?23,?24,?25,?26)";
-  const std::string selectFrom =
-      std::string("SELECT ") + kColumns + " FROM task_rows WHERE position >= ?1 ORDER BY position";
+  const std::string upsert =
+      std::string("INSERT OR REPLACE INTO task_rows(") + kColumns +
+      ") VALUES(?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,?15,?16,?17,?18,?19,?20,?21,?22,?23,?24,?25,?26)";
+  const std::string selectFrom = std::string("SELECT ") + kColumns +
+                                 " FROM task_rows WHERE position >= ?1 ORDER BY position";
   const auto prepare = [this](const std::string& sql, sqlite3_stmt** stmt) {
     return sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
   };

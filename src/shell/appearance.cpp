@@ -13,7 +13,8 @@ int schemeFrom(GVariant* value) {
     value = inner;
   }
   int scheme = -1;
-  if (value && g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) scheme = static_cast<int>(g_variant_get_uint32(value));
+  if (value && g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32))
+    scheme = static_cast<int>(g_variant_get_uint32(value));
   if (value) g_variant_unref(value);
   return scheme;
 }
@@ -27,11 +28,11 @@ AppearanceWatcher::AppearanceWatcher(std::function<void(Appearance)> onChange) :
     g_signal_connect(settings, "notify::gtk-enable-animations", G_CALLBACK(&onGtkSetting), this);
   }
   // Only ask the portal when one is running, so start-up never waits for D-Bus activation.
-  portal_ = g_dbus_proxy_new_for_bus_sync(G_BUS_TYPE_SESSION,
-                                          static_cast<GDBusProxyFlags>(G_DBUS_PROXY_FLAGS_DO_NOT_AUTO_START |
-                                                                       G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES),
-                                          nullptr, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-                                          "org.freedesktop.portal.Settings", nullptr, nullptr);
+  portal_ = g_dbus_proxy_new_for_bus_sync(
+      G_BUS_TYPE_SESSION,
+      static_cast<GDBusProxyFlags>(G_DBUS_PROXY_FLAGS_DO_NOT_AUTO_START | G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES),
+      nullptr, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
+      nullptr, nullptr);
   if (portal_) {
     char* owner = g_dbus_proxy_get_name_owner(portal_);
     if (owner) {
@@ -81,7 +82,9 @@ void AppearanceWatcher::onPortalSignal(GDBusProxy*, gchar*, gchar* signal, GVari
   }
 }
 
-void AppearanceWatcher::onGtkSetting(GObject*, GParamSpec*, gpointer self) { static_cast<AppearanceWatcher*>(self)->changed(); }
+void AppearanceWatcher::onGtkSetting(GObject*, GParamSpec*, gpointer self) {
+  static_cast<AppearanceWatcher*>(self)->changed();
+}
 
 void AppearanceWatcher::changed() { onChange_(current()); }
 

@@ -12,8 +12,8 @@ namespace {
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
     return FALSE;
-  WebKitNavigationAction* action =
-      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && uri && g_str_has_prefix(uri, kAppOrigin)) {
     webkit_policy_decision_use(decision);
@@ -38,7 +38,8 @@ MainWindow::MainWindow(GtkApplication* app, const ShellOptions& options) {
   appearance_ = std::make_unique<AppearanceWatcher>([this](Appearance a) {
     if (runtime_) runtime_->app().setAppearance(a);
   });
-  runtime_ = std::make_unique<platform::CoreRuntime>(options.dataFolder, options.start, bridge_, appearance_->current());
+  runtime_ = std::make_unique<platform::CoreRuntime>(options.dataFolder, options.start, bridge_,
+                                                     appearance_->current());
 
   window_ = gtk_application_window_new(app);
   gtk_widget_set_name(window_, "main");
@@ -68,14 +69,15 @@ WebKitWebView* MainWindow::createView(const ShellOptions& options) {
   registerAppScheme(context);
   if (options.automation) {
     webkit_web_context_set_automation_allowed(context, TRUE);
-    g_signal_connect(context, "automation-started", G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session,
-                                                                   gpointer self) {
+    g_signal_connect(context, "automation-started",
+                     G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
                        WebKitApplicationInfo* info = webkit_application_info_new();
                        webkit_application_info_set_name(info, "Morrowly");
                        webkit_application_info_set_version(info, 0, 0, 1);
                        webkit_automation_session_set_application_info(session, info);
                        webkit_application_info_unref(info);
-                       g_signal_connect(session, "create-web-view", G_CALLBACK(+[](WebKitAutomationSession*, gpointer self) {
+                       g_signal_connect(session, "create-web-view",
+                                        G_CALLBACK(+[](WebKitAutomationSession*, gpointer self) {
                                           return GTK_WIDGET(static_cast<MainWindow*>(self)->view());
                                         }),
                                         self);
@@ -121,9 +123,8 @@ void MainWindow::addBootScript(WebKitUserContentManager* manager) {
       ";\n(function(){var dark=window.__morrowlyBoot.resolvedTheme==='dark';"
       "var apply=function(){document.documentElement.classList.toggle('dark',dark);};"
       "if(document.documentElement)apply();else document.addEventListener('readystatechange',apply,{once:true});})();";
-  WebKitUserScript* script =
-      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
-                             nullptr, nullptr);
+  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
 }

@@ -70,15 +70,17 @@ void installMenu(GtkApplication* app, MenuHandlers handlers) {
   g_object_unref(menuAction);
 
   GSimpleAction* about = g_simple_action_new("about", nullptr);
-  g_signal_connect(about, "activate",
-                   G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer data) { static_cast<MenuHandlers*>(data)->onAbout(); }),
+  g_signal_connect(about, "activate", G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer data) {
+                     static_cast<MenuHandlers*>(data)->onAbout();
+                   }),
                    shared);
   g_action_map_add_action(G_ACTION_MAP(app), G_ACTION(about));
   g_object_unref(about);
 
   GSimpleAction* quit = g_simple_action_new("quit", nullptr);
   g_signal_connect(quit, "activate",
-                   G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer app) { g_application_quit(G_APPLICATION(app)); }), app);
+                   G_CALLBACK(+[](GSimpleAction*, GVariant*, gpointer app) { g_application_quit(G_APPLICATION(app)); }),
+                   app);
   g_action_map_add_action(G_ACTION_MAP(app), G_ACTION(quit));
   g_object_unref(quit);
   const char* quitAccels[] = {"<Control>q", nullptr};
@@ -130,9 +132,9 @@ void installMenu(GtkApplication* app, MenuHandlers handlers) {
   addSubmenu(bar, "Tasks", tasks);
 
   GMenu* go = g_menu_new();
-  for (const Item& item : {Item{"Home", "home", nullptr}, Item{"Calendar", "calendar", nullptr},
-                           Item{"Tasks", "tasks", nullptr}, Item{"Blocks", "blocks", nullptr},
-                           Item{"Pomodoro", "pomodoro", nullptr}})
+  for (const Item& item :
+       {Item{"Home", "home", nullptr}, Item{"Calendar", "calendar", nullptr}, Item{"Tasks", "tasks", nullptr},
+        Item{"Blocks", "blocks", nullptr}, Item{"Pomodoro", "pomodoro", nullptr}})
     appendCustom(app, go, item);
   addSubmenu(bar, "Go", go);
 

@@ -52,7 +52,12 @@ BridgeTrace::~BridgeTrace() {
 }
 
 void BridgeTrace::record(std::string_view id, gint64 arrived, gint64 answered) {
-  lines_.append(id).append(" ").append(std::to_string(arrived)).append(" ").append(std::to_string(answered)).append("\n");
+  lines_.append(id)
+      .append(" ")
+      .append(std::to_string(arrived))
+      .append(" ")
+      .append(std::to_string(answered))
+      .append("\n");
 }
 
 }  // namespace morrowly::shell

@@ -22,8 +22,8 @@ gboolean WebBridge::onMessage(WebKitUserContentManager*, JSCValue* message, WebK
   JSCContext* js = JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)));
   webkit_script_message_reply_ref(reply);
   auto send = [self, js, reply, arrived](const nlohmann::json& answer) {
-    JSCValue* value =
-        jsc_value_new_from_json(js, answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    JSCValue* value = jsc_value_new_from_json(
+        js, answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
     webkit_script_message_reply_unref(reply);

@@ -18,7 +18,6 @@ class DatesMethods : public testing::BridgeTest {
   }
   std::string iso(int y, int mo, int d, int h, int mi) const { return time::toIso(local(y, mo, d, h, mi)); }
 
-
   time::Zone zone = time::Zone::local();
 };
 
@@ -45,9 +44,12 @@ TEST_F(DatesMethods, ParsingUsesTheCoreClockForToday) {
 }
 
 TEST_F(DatesMethods, TextsAndListsOfStoredTasks) {
-  const json task = {{"id", "a"},           {"title", "Standup"},
-                     {"createdAt", iso(2025, 3, 1, 8, 0)}, {"updatedAt", iso(2025, 3, 1, 8, 0)},
-                     {"dueDate", iso(2025, 3, 10, 9, 0)},  {"endDate", iso(2025, 3, 10, 10, 30)},
+  const json task = {{"id", "a"},
+                     {"title", "Standup"},
+                     {"createdAt", iso(2025, 3, 1, 8, 0)},
+                     {"updatedAt", iso(2025, 3, 1, 8, 0)},
+                     {"dueDate", iso(2025, 3, 10, 9, 0)},
+                     {"endDate", iso(2025, 3, 10, 10, 30)},
                      {"recurrence", {{"frequency", "weekly"}, {"interval", 2}, {"weekdays", {1, 3}}}}};
   EXPECT_EQ(ok("dates.formatDuration", json::array({task})), "2 hr");
   EXPECT_EQ(ok("dates.describeRecurrence", json::array({task})), "Repeats every 2 weeks on Mon, Wed");

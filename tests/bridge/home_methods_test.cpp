@@ -16,7 +16,8 @@ class HomeMethods : public testing::BridgeTest {
  protected:
   HomeMethods() {
     fakes.clock.set(localAt(1, 0));
-    blocks::saveBlocks(app.settings(), json::array({{{"name", "Late Night"}, {"startMinutes", 1320}, {"endMinutes", 120}}}));
+    blocks::saveBlocks(app.settings(),
+                       json::array({{{"name", "Late Night"}, {"startMinutes", 1320}, {"endMinutes", 120}}}));
   }
   std::string add(const std::string& title, const char* block) {
     return ok("tasks.addTask", {{{"title", title}, {"block", block}}})["tasks"].back()["id"];

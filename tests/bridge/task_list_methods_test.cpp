@@ -14,7 +14,10 @@ class TaskListMethods : public testing::BridgeTest {
 
 TEST_F(TaskListMethods, TheViewAnswersWithSectionsEntriesAndTheirTexts) {
   fakes.clock.set(*time::parseIsoInstant("2026-03-02T12:00:00Z"));
-  add({{"title", "Stretch"}, {"category", "Gym"}, {"priority", "high"}, {"dueDate", "2026-03-03T15:00:00Z"},
+  add({{"title", "Stretch"},
+       {"category", "Gym"},
+       {"priority", "high"},
+       {"dueDate", "2026-03-03T15:00:00Z"},
        {"recurrence", {{"frequency", "daily"}, {"interval", 1}}}});
   const std::string id = app.tasks().tasks().back().id;
   ok("tasks.toggleTask", {id});
@@ -36,9 +39,11 @@ TEST_F(TaskListMethods, TheViewAnswersWithSectionsEntriesAndTheirTexts) {
   EXPECT_EQ(view["sortSummary"], "Due date ↑");
   EXPECT_EQ(view["categoryChoices"], json({"Gym"}));
 
-  EXPECT_EQ(ok("profile.stats", json::array()),
-            json({{"totalTasks", 3}, {"completedTasks", 1}, {"openTasks", 2}, {"completionRateLabel", "33%"},
-                  {"categoriesCount", 1}}));
+  EXPECT_EQ(ok("profile.stats", json::array()), json({{"totalTasks", 3},
+                                                      {"completedTasks", 1},
+                                                      {"openTasks", 2},
+                                                      {"completionRateLabel", "33%"},
+                                                      {"categoriesCount", 1}}));
 }
 
 TEST_F(TaskListMethods, RulesOnGivenTasksAndTheCategoryOverview) {

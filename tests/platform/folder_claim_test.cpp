@@ -67,9 +67,8 @@ T serveUntil(std::future<T>& future) {
 
 // A process of its own that claims the folder and asks for `verb`, as a second command
 // line would; the answer, or the reason there is none.
-std::future<Result<VerbResult>> askFromAnotherThread(const std::filesystem::path& folder,
-                                                             std::vector<std::string> verb,
-                                                             std::chrono::milliseconds wait = 5s) {
+std::future<Result<VerbResult>> askFromAnotherThread(const std::filesystem::path& folder, std::vector<std::string> verb,
+                                                     std::chrono::milliseconds wait = 5s) {
   return std::async(std::launch::async, [folder, verb, wait]() -> Result<VerbResult> {
     auto claim = claimFolder(folder, wait);
     auto* window = std::get_if<std::unique_ptr<ChannelClient>>(&claim);

@@ -22,18 +22,20 @@ Outcome runImport(const std::filesystem::path& path) {
   Outcome outcome;
   PendingWork pending;
   const auto mainThread = std::this_thread::get_id();
-  startIcsFileImport(pending, {.path = path,
-                               .progress = [&](std::size_t read, std::size_t) {
-                                 outcome.offMainThread |= std::this_thread::get_id() != mainThread;
-                                 outcome.progress.push_back(read);
-                               },
-                               .apply =
-                                   [&](calendar::IcsReadResult read) {
-                                     outcome.offMainThread |= std::this_thread::get_id() != mainThread;
-                                     outcome.applied = read;
-                                     return calendar::importedStatus(static_cast<int>(read.events.size()), read.skipped);
-                                   },
-                               .done = [&](const calendar::IcsStatus& status) { outcome.status = status; }},
+  startIcsFileImport(pending,
+                     {.path = path,
+                      .progress =
+                          [&](std::size_t read, std::size_t) {
+                            outcome.offMainThread |= std::this_thread::get_id() != mainThread;
+                            outcome.progress.push_back(read);
+                          },
+                      .apply =
+                          [&](calendar::IcsReadResult read) {
+                            outcome.offMainThread |= std::this_thread::get_id() != mainThread;
+                            outcome.applied = read;
+                            return calendar::importedStatus(static_cast<int>(read.events.size()), read.skipped);
+                          },
+                      .done = [&](const calendar::IcsStatus& status) { outcome.status = status; }},
                      time::Zone::local());
   EXPECT_EQ(pending.count(), 1u);
   const gint64 deadline = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;

@@ -18,9 +18,7 @@ TaskInput titled(const std::string& title, json more = json::object()) {
   return readTaskInput(more).value();
 }
 
-std::string documentOf(const TaskStore& store) {
-  return json{{"state", store.stateJson()}, {"version", 0}}.dump();
-}
+std::string documentOf(const TaskStore& store) { return json{{"state", store.stateJson()}, {"version", 0}}.dump(); }
 
 // Keeps nothing: the twin store below is the in-memory truth to compare with.
 struct NoRows : TaskRowStore {
@@ -41,9 +39,9 @@ TEST(SqliteTaskRows, ChangesSurviveARestartAndReadBackAsTheWholeDocument) {
     store.addTask(titled("Two", {{"metadata", {{"class", {{"grade", "B"}}}}}, {"critical", true}}));
     store.addTask(titled("Three"));
     const std::string one = store.tasks()[0].id;
-    store.toggleTask(one);                    // moves on and appends a done copy
-    store.duplicateTask(one);                 // inserted between two rows
-    store.removeTask(store.tasks()[2].id);    // "Two", recorded for the sync
+    store.toggleTask(one);                  // moves on and appends a done copy
+    store.duplicateTask(one);               // inserted between two rows
+    store.removeTask(store.tasks()[2].id);  // "Two", recorded for the sync
     store.setLastPulledAt("2025-03-02T00:00:00.000Z");
     expected = documentOf(store);
     EXPECT_EQ(run.storage.keyValues().getItem(kTasksKey), expected);

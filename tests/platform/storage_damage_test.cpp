@@ -84,8 +84,8 @@ TEST(DamagedStorage, ADamagedPageOfTaskRowsLosesOnlyItsRowsAndTheFileIsKept) {
   TempDatabase db;
   constexpr int kCount = 5001;
   seedRows(db.file(), kCount);
-  const auto leaves =
-      RawFile(db.file()).integers("SELECT pageno FROM dbstat WHERE name = 'task_rows' AND pagetype = 'leaf'");
+  const auto leaves = RawFile(db.file()).integers(
+      "SELECT pageno FROM dbstat WHERE name = 'task_rows' AND pagetype = 'leaf'");
   ASSERT_GT(leaves.size(), 20u);
   spoilPage(db.file(), leaves[leaves.size() / 2]);
   const std::string damaged = bytesOf(db.file());
@@ -130,8 +130,8 @@ TEST(DamagedStorage, ADamagedDocumentIsReportedAndTheFileCopiedBeforeAnyWrite) {
     TaskStorageRun run(db.file(), fake);
     run.settings.addCustomSound({{"id", "s"}, {"name", "S"}, {"dataUrl", "data:audio/mpeg;base64," + sound}});
   }
-  const auto overflow =
-      RawFile(db.file()).integers("SELECT pageno FROM dbstat WHERE name = 'kv' AND pagetype = 'overflow'");
+  const auto overflow = RawFile(db.file()).integers(
+      "SELECT pageno FROM dbstat WHERE name = 'kv' AND pagetype = 'overflow'");
   ASSERT_GT(overflow.size(), 2u);
   spoilPage(db.file(), overflow[overflow.size() / 2]);
   const std::string damaged = bytesOf(db.file());
@@ -166,9 +166,8 @@ TEST(DamagedStorage, ARowWithAnUnreadableValueLoadsWithoutItAndTheRowIsKeptAside
       TaskStorageRun run(db.file(), fake);
       auto& store = run.open();
       store.addTask(titled("One"));
-      store.addTask(titled("Two", {{"tags", {"a"}},
-                                   {"dueDate", "2025-03-01T14:00:00.000Z"},
-                                   {"recurrence", {{"frequency", "daily"}}}}));
+      store.addTask(titled(
+          "Two", {{"tags", {"a"}}, {"dueDate", "2025-03-01T14:00:00.000Z"}, {"recurrence", {{"frequency", "daily"}}}}));
       store.addTask(titled("Three"));
     }
     RawFile(db.file()).integers(std::string("UPDATE task_rows SET ") + c.column + " = ?1 WHERE title = 'Two'", c.value);

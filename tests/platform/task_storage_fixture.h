@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/state/settings_store.h"
-#include "core/tasks/task_store.h"
 #include "core/support/fakes.h"
+#include "core/tasks/task_store.h"
 #include "platform/local_storage.h"
 
 namespace morrowly::testing {
@@ -50,7 +50,8 @@ inline std::string seedDocument(int count) {
     if (i % 11 == 0) task["legacyField"] = {{"kept", i}};
     list.push_back(task);
   }
-  return json{{"state", {{"tasks", list}, {"pendingDeletedIds", json::array()}, {"lastPulledAt", nullptr}}}, {"version", 0}}
+  return json{{"state", {{"tasks", list}, {"pendingDeletedIds", json::array()}, {"lastPulledAt", nullptr}}},
+              {"version", 0}}
       .dump();
 }
 
@@ -60,7 +61,7 @@ struct TaskStorageRun {
   explicit TaskStorageRun(const std::filesystem::path& file, fakes::FakeServices& fake)
       : storage(file),
         services{storage.keyValues(), fake.health, fake.clock, fake.scheduler, fake.console,
-                 fake.events, fake.ids, fake.zone, fake.locale},
+                 fake.events,         fake.ids,    fake.zone,  fake.locale},
         settings(services, false) {
     EXPECT_TRUE(storage.available()) << storage.error();
   }

@@ -16,16 +16,23 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string mimeType(const fs::path& path) {
-  static const std::pair<const char*, const char*> kTypes[] = {
-      {".html", "text/html; charset=utf-8"},   {".js", "text/javascript; charset=utf-8"},
-      {".mjs", "text/javascript; charset=utf-8"}, {".css", "text/css; charset=utf-8"},
-      {".json", "application/json"},           {".svg", "image/svg+xml"},
-      {".png", "image/png"},                   {".ico", "image/x-icon"},
-      {".woff2", "font/woff2"},                {".woff", "font/woff"},
-      {".ttf", "font/ttf"},                    {".otf", "font/otf"},
-      {".mp3", "audio/mpeg"},                  {".wav", "audio/wav"},
-      {".riv", "application/octet-stream"},    {".txt", "text/plain; charset=utf-8"},
-      {".webmanifest", "application/manifest+json"}};
+  static const std::pair<const char*, const char*> kTypes[] = {{".html", "text/html; charset=utf-8"},
+                                                               {".js", "text/javascript; charset=utf-8"},
+                                                               {".mjs", "text/javascript; charset=utf-8"},
+                                                               {".css", "text/css; charset=utf-8"},
+                                                               {".json", "application/json"},
+                                                               {".svg", "image/svg+xml"},
+                                                               {".png", "image/png"},
+                                                               {".ico", "image/x-icon"},
+                                                               {".woff2", "font/woff2"},
+                                                               {".woff", "font/woff"},
+                                                               {".ttf", "font/ttf"},
+                                                               {".otf", "font/otf"},
+                                                               {".mp3", "audio/mpeg"},
+                                                               {".wav", "audio/wav"},
+                                                               {".riv", "application/octet-stream"},
+                                                               {".txt", "text/plain; charset=utf-8"},
+                                                               {".webmanifest", "application/manifest+json"}};
   const std::string ext = path.extension().string();
   for (const auto& [e, type] : kTypes)
     if (ext == e) return type;
@@ -74,10 +81,11 @@ int main(int argc, char** argv) {
     for (std::size_t b = 0; b < size; ++b) out << (b % 24 == 0 ? "\n" : "") << static_cast<int>(packed[b]) << ',';
     out << "0};\n";
     const std::string path = "/" + fs::relative(files[i], root).generic_string();
-    table << "    {\"" << path << "\", file" << i << ", " << size << ", " << data.size() << ", \""
-          << mimeType(files[i]) << "\"},\n";
+    table << "    {\"" << path << "\", file" << i << ", " << size << ", " << data.size() << ", \"" << mimeType(files[i])
+          << "\"},\n";
   }
-  out << "const EmbeddedFile kFiles[] = {\n" << table.str() << "};\n}  // namespace\n\n"
+  out << "const EmbeddedFile kFiles[] = {\n"
+      << table.str() << "};\n}  // namespace\n\n"
       << "std::span<const EmbeddedFile> embeddedFiles() { return kFiles; }\n\n}  // namespace morrowly::shell\n";
 
   const fs::path output = argv[2];

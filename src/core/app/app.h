@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/base/services.h"
-#include "core/calendar/integrations_store.h"
 #include "core/blocks/current_block.h"
+#include "core/calendar/integrations_store.h"
 #include "core/pomodoro/linked_task.h"
 #include "core/pomodoro/pomodoro_store.h"
 #include "core/state/settings_store.h"

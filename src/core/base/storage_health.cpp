@@ -8,7 +8,7 @@ void StorageHealth::writeFailed(std::string_view reason) {
   ++failures_;
   // A write that cannot say why keeps the reason already known, such as the file that could
   // not be opened at start.
-  std::string problem = !reason.empty()    ? std::string(reason)
+  std::string problem = !reason.empty()     ? std::string(reason)
                         : !problem_.empty() ? problem_
                                             : std::string("the storage refused the write");
   if (problem == problem_) return;

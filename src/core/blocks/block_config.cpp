@@ -24,7 +24,8 @@ std::optional<BlockConfig> normalizeBlockConfig(const json& value) {
   const auto start = normalizeMinuteOfDay(member("startMinutes"));
   const auto end = normalizeMinuteOfDay(member("endMinutes"));
   if (!name || !start || !end) return std::nullopt;
-  BlockConfig block{std::move(*name), *start, *end, normalizeHexColor(member("color")), normalizeIcon(member("icon")), {}};
+  BlockConfig block{
+      std::move(*name), *start, *end, normalizeHexColor(member("color")), normalizeIcon(member("icon")), {}};
   const json css = member("customCss");
   // Free style text is kept byte for byte; only a blank one is dropped.
   if (css.is_string() && !text::isBlank(css.get<std::string>())) block.customCss = css.get<std::string>();

@@ -22,9 +22,9 @@ inline constexpr std::string_view kNewCategoryColor = "#6366f1";
 // The colour of the style of no category at all.
 inline constexpr std::string_view kNoCategoryColor = "#8b5cf6";
 
-inline constexpr std::array<std::string_view, 12> kColorPresets = {
-    "#6366f1", "#8b5cf6", "#a855f7", "#ec4899", "#f43f5e", "#f97316",
-    "#eab308", "#22c55e", "#14b8a6", "#06b6d4", "#3b82f6", "#64748b"};
+inline constexpr std::array<std::string_view, 12> kColorPresets = {"#6366f1", "#8b5cf6", "#a855f7", "#ec4899",
+                                                                   "#f43f5e", "#f97316", "#eab308", "#22c55e",
+                                                                   "#14b8a6", "#06b6d4", "#3b82f6", "#64748b"};
 
 // The same name always gets the same colour: a hue hashed from the lower-cased normalised
 // name ("category" for none) at saturation 70 % and lightness 52 %.

@@ -7,9 +7,8 @@
 namespace morrowly::blocks {
 
 nlohmann::json toJson(const CategoryStyle& style) {
-  nlohmann::json out = {{"color", style.color}, {"onColor", style.onColor}, {"iconBg", style.iconBg},
-                        {"bg", style.bg},       {"text", style.text},       {"border", style.border},
-                        {"accent", style.accent}};
+  nlohmann::json out = {{"color", style.color}, {"onColor", style.onColor}, {"iconBg", style.iconBg}, {"bg", style.bg},
+                        {"text", style.text},   {"border", style.border},   {"accent", style.accent}};
   if (style.icon) out["icon"] = *style.icon;
   return out;
 }

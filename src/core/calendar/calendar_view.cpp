@@ -39,9 +39,7 @@ class ViewBuilder {
  public:
   ViewBuilder(const ViewContext& context, time::LocalDate today) : context_(context), today_(today), items_(context) {}
 
-  json day(time::LocalDate d) const {
-    return {{"day", isoDayText(d)}, {"dayNumber", d.day}, {"isToday", d == today_}};
-  }
+  json day(time::LocalDate d) const { return {{"day", isoDayText(d)}, {"dayNumber", d.day}, {"isToday", d == today_}}; }
 
   json monthDays(time::LocalDate current, const DaySpan& span, const RowsByDay& byDay) {
     json days = json::array();
@@ -49,7 +47,8 @@ class ViewBuilder {
       const time::LocalDate d = time::plusDays(span.first, i);
       json cell = day(d);
       cell["inMonth"] = d.year == current.year && d.month == current.month;
-      putLimited(cell, pointers(rowsOn(byDay, d)), kMonthCellItems, [&](const OccurrenceRow& r) { return items_.compact(r); });
+      putLimited(cell, pointers(rowsOn(byDay, d)), kMonthCellItems,
+                 [&](const OccurrenceRow& r) { return items_.compact(r); });
       days.push_back(std::move(cell));
     }
     return days;

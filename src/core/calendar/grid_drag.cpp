@@ -80,7 +80,8 @@ Schedule commitGridDrag(const GridDrag& drag, const PointerTarget& target, const
       return {drag.taskId, due, drag.baseEndDate};
     }
     case DragKind::ResizeEnd: {
-      const time::Instant end = std::max(seriesTime(target.minuteOfDay + kSlotMinutes), drag.baseDueDate.plusMs(kSlotMs));
+      const time::Instant end = std::max(seriesTime(target.minuteOfDay + kSlotMinutes),
+                                         drag.baseDueDate.plusMs(kSlotMs));
       return {drag.taskId, drag.baseDueDate, end};
     }
   }

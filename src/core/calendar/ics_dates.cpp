@@ -22,7 +22,8 @@ std::string_view trimmedAscii(std::string_view text) {
 
 std::optional<IcsDate> readDigitsForm(std::string_view text) {
   int year = 0, month = 0, day = 0;
-  if (text.size() < 8 || !readDigits(text, 0, 4, year) || !readDigits(text, 4, 2, month) || !readDigits(text, 6, 2, day))
+  if (text.size() < 8 || !readDigits(text, 0, 4, year) || !readDigits(text, 4, 2, month) ||
+      !readDigits(text, 6, 2, day))
     return std::nullopt;
   const auto date = time::makeDate(year, month, day);
   if (!date) return std::nullopt;

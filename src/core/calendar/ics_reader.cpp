@@ -140,10 +140,10 @@ class Reader {
     switch (date->form) {
       case IcsDateForm::Utc: {
         const auto& v = date->value;
-        return time::Instant{time::daysSinceEpoch(v.date) * kMsPerDay + ((v.hour * 60LL + v.minute) * 60 + v.second) * 1000};
+        return time::Instant{time::daysSinceEpoch(v.date) * kMsPerDay +
+                             ((v.hour * 60LL + v.minute) * 60 + v.second) * 1000};
       }
-      case IcsDateForm::Local:
-        return zones_.toInstant(slot.tzid.empty() ? 0 : zones_.zoneFor(slot.tzid), date->value);
+      case IcsDateForm::Local: return zones_.toInstant(slot.tzid.empty() ? 0 : zones_.zoneFor(slot.tzid), date->value);
       case IcsDateForm::Date: {
         const auto day = isEnd ? time::plusDays(date->value.date, -1) : date->value.date;
         return zones_.toInstant(0, time::atTime(day, 23, 59, 59, 999));

@@ -21,7 +21,7 @@ struct IcsReadResult {
   // CATEGORIES value as the category; never a description. A queue, so that the import
   // can let each event go once its task is made.
   std::deque<tasks::ImportedEvent> events;
-  int skipped = 0;               // VEVENT blocks that gave no event
+  int skipped = 0;  // VEVENT blocks that gave no event
 };
 
 // Called now and then with the bytes read so far and the total.

@@ -16,7 +16,8 @@ IcsStatus importedStatus(int imported, int skipped) {
 }
 
 IcsStatus noEventsStatus(int skippedBlocks) {
-  return {"error", skippedBlocks > 0 ? "No valid events found in that file." : "That file did not contain any calendar events."};
+  return {"error",
+          skippedBlocks > 0 ? "No valid events found in that file." : "That file did not contain any calendar events."};
 }
 
 IcsStatus unreadableFileStatus() { return {"error", "Could not read that `.ics` file."}; }

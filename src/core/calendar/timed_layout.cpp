@@ -27,7 +27,8 @@ TimedRange timedRange(const OccurrenceRow& row, const time::Zone& zone) {
   const time::LocalDateTime end = zone.toLocal(row.displayDueDate.plusMs(durationMs));
   const std::int64_t endDays = time::daysBetween(start.date, end.date);
   // A year of days is more than any block can show; the cap keeps the sum in an int.
-  const int endMinute = static_cast<int>(std::min<std::int64_t>(endDays, 366) * kMinutesPerDay + time::minuteOfDay(end));
+  const int endMinute = static_cast<int>(std::min<std::int64_t>(endDays, 366) * kMinutesPerDay +
+                                         time::minuteOfDay(end));
 
   TimedRange range;
   range.startMinute = std::max(0, floorToSlot(time::minuteOfDay(start)));

@@ -98,9 +98,9 @@ json ItemWriter::block(const TimedLayout& layout) {
   // An emoji or other free text stands before the title; named icons are drawn as glyphs.
   const auto& icon = accent(task).icon;
   item["titlePrefix"] = icon && !blocks::findIcon(*icon) ? json(*icon + " ") : json(nullptr);
-  item["details"] = density == Density::Detailed
-                        ? json{{"description", orNull(trimmedDescription(task))}, {"priority", orNull(priorityText(task))}}
-                        : json(nullptr);
+  item["details"] = density == Density::Detailed ? json{{"description", orNull(trimmedDescription(task))},
+                                                        {"priority", orNull(priorityText(task))}}
+                                                 : json(nullptr);
   item["tooltip"] = tooltipJson(itemTooltip(row, false, context_.zone));
   return item;
 }

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "core/blocks/record_fields.h"
 #include "core/blocks/category_token.h"
+#include "core/blocks/record_fields.h"
 #include "core/composer/composer_text.h"
 #include "core/text/unicode_text.h"
 
@@ -36,9 +36,9 @@ std::optional<std::size_t> trailingTokenStart(std::string_view line) {
   if (const std::size_t last = line.rfind("@@"); last != std::string_view::npos) {
     const std::string_view after = dropLeadingWhite(line.substr(last + 2));
     for (const auto& [open, close] : blocks::kQuotePairs) {
-      if (after.starts_with(open)) return after.find(close, open.size()) == std::string_view::npos
-                                            ? std::optional<std::size_t>(last)
-                                            : std::nullopt;
+      if (after.starts_with(open))
+        return after.find(close, open.size()) == std::string_view::npos ? std::optional<std::size_t>(last)
+                                                                        : std::nullopt;
     }
   }
   return std::nullopt;

@@ -12,8 +12,7 @@ namespace {
 // Revisions before a submit, to tell afterwards which stores it changed.
 class ChangeWatch {
  public:
-  explicit ChangeWatch(ComposerStores& stores)
-      : stores_(stores), before_(revisions()) {}
+  explicit ChangeWatch(ComposerStores& stores) : stores_(stores), before_(revisions()) {}
 
   std::vector<std::string> changed() const {
     static constexpr std::array<const char*, 4> kNames{"tasks", "taskFocus", "pomodoro", "settings"};
@@ -50,8 +49,8 @@ SubmitOutcome runCommandLine(std::string_view line, time::LocalDate calendarDay,
 
 SubmitOutcome error(std::string text) { return {{Tone::Error, std::move(text)}, false, {}, {}, {}}; }
 
-SubmitOutcome addTaskLine(std::string_view line, ComposerMode mode, time::LocalDate calendarDay,
-                          ComposerStores& stores, const ComposerEnv& env) {
+SubmitOutcome addTaskLine(std::string_view line, ComposerMode mode, time::LocalDate calendarDay, ComposerStores& stores,
+                          const ComposerEnv& env) {
   const ParsedLine parsed = parseComposerLine(trimWhite(line), env);
   if (parsed.title.empty()) return error("Task title is missing.");
   if (parsed.hasPartialHint()) return error("Finish the partial token first.");

@@ -23,9 +23,9 @@ using text::trimWhite;
 using text::wordLength;
 
 // Fixed patterns with the locale's names.
-std::string dayMonthText(time::LocalDate date, const time::UserLocale& locale);          // "Tue 4 Mar"
-std::string weekdayDayMonthText(time::LocalDate date, const time::UserLocale& locale);   // "Tue, 4 Mar"
-std::string longDayText(time::LocalDate date, const time::UserLocale& locale);           // "Tuesday, 4 Mar 2025"
-std::string clockText(int hour, int minute, const time::UserLocale& locale);             // "3:00 PM"
+std::string dayMonthText(time::LocalDate date, const time::UserLocale& locale);         // "Tue 4 Mar"
+std::string weekdayDayMonthText(time::LocalDate date, const time::UserLocale& locale);  // "Tue, 4 Mar"
+std::string longDayText(time::LocalDate date, const time::UserLocale& locale);          // "Tuesday, 4 Mar 2025"
+std::string clockText(int hour, int minute, const time::UserLocale& locale);            // "3:00 PM"
 
 }  // namespace morrowly::composer

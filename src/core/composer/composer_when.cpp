@@ -48,7 +48,8 @@ bool namesATime(std::string_view word) {
     const char c = word[i];
     const bool nextIsDigit = i + 1 < word.size() && isDigit(word[i + 1]);
     if ((c == ':' || c == 't' || c == 'T') && nextIsDigit) return true;
-    if (i + 1 < word.size() && (c == 'a' || c == 'A' || c == 'p' || c == 'P') && (word[i + 1] == 'm' || word[i + 1] == 'M'))
+    if (i + 1 < word.size() && (c == 'a' || c == 'A' || c == 'p' || c == 'P') &&
+        (word[i + 1] == 'm' || word[i + 1] == 'M'))
       return true;
   }
   return false;

@@ -28,8 +28,8 @@ std::optional<CriticalReminder> criticalReminder(const std::vector<tasks::Task>&
                                                  const time::Zone& zone) {
   std::vector<const tasks::Task*> candidates;
   for (const tasks::Task& task : tasks) {
-    const bool dueByToday =
-        !task.dueDate || tasks::isToday(task.dueDate, now, zone) || tasks::isBeforeToday(task.dueDate, now, zone);
+    const bool dueByToday = !task.dueDate || tasks::isToday(task.dueDate, now, zone) ||
+                            tasks::isBeforeToday(task.dueDate, now, zone);
     if (task.critical && !task.done && dueByToday) candidates.push_back(&task);
   }
   if (candidates.empty()) return std::nullopt;

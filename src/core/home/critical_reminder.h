@@ -19,10 +19,10 @@ std::string_view criticalStatusWord(CriticalStatus status);
 
 struct CriticalReminder {
   CriticalStatus status = CriticalStatus::Critical;
-  tasks::Task first;                 // the earliest candidate
-  std::vector<std::string> tags;     // its non-empty tags
-  int others = 0;                    // how many candidates besides the first
-  std::optional<std::string> more;   // "+2 more" when there are others
+  tasks::Task first;                // the earliest candidate
+  std::vector<std::string> tags;    // its non-empty tags
+  int others = 0;                   // how many candidates besides the first
+  std::optional<std::string> more;  // "+2 more" when there are others
 };
 
 // Open critical tasks without a due date or due on a day up to today, earliest due first

@@ -23,7 +23,8 @@ TimerPanel timerPanel(const pomodoro::PomodoroState& timer, std::optional<std::s
   TimerPanel panel;
   panel.time = pomodoro::timeText(timer.secondsLeft);
   panel.phaseLine = phaseTitle(timer.phase);
-  if (timer.completedFocusSessions > 0) panel.phaseLine += " · " + std::to_string(timer.completedFocusSessions) + " today";
+  if (timer.completedFocusSessions > 0)
+    panel.phaseLine += " · " + std::to_string(timer.completedFocusSessions) + " today";
   panel.taskTitle = std::move(openFocusedTitle);
   panel.progress = pomodoro::phaseProgress(timer) * 100;
   panel.startPause = timer.isRunning ? "Pause" : "Start";

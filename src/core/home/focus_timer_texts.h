@@ -21,8 +21,8 @@ struct TimerPanel {
   std::string time;
   std::string phaseLine;  // "Focus", "Break" or "Long break", with " · 2 today" once sessions are done
   std::optional<std::string> taskTitle;
-  double progress = 0;    // 0..100 of the phase elapsed
-  std::string startPause; // "Start" or "Pause"
+  double progress = 0;     // 0..100 of the phase elapsed
+  std::string startPause;  // "Start" or "Pause"
 };
 // `openFocusedTitle`: the title of the focused task when it is not done.
 TimerPanel timerPanel(const pomodoro::PomodoroState& timer, std::optional<std::string> openFocusedTitle);

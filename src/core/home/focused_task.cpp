@@ -10,7 +10,8 @@ const tasks::Task* taskInList(const std::vector<tasks::Task>& list, const std::o
   return it == list.end() ? nullptr : &*it;
 }
 
-std::optional<std::string> focusFor(const std::vector<tasks::Task>& list, const std::optional<std::string>& focusedTaskId) {
+std::optional<std::string> focusFor(const std::vector<tasks::Task>& list,
+                                    const std::optional<std::string>& focusedTaskId) {
   const tasks::Task* focused = taskInList(list, focusedTaskId);
   if (focused && !focused->done) return focused->id;
   const auto open = std::find_if(list.begin(), list.end(), [](const tasks::Task& t) { return !t.done; });

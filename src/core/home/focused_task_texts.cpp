@@ -31,9 +31,8 @@ FocusedTaskTexts focusedTaskTexts(const tasks::Task& task, time::Instant now, co
   texts.status = dueStatus(task, now, zone);
   if (texts.status) texts.statusText = *texts.status == DueStatus::Overdue ? "OVERDUE" : "DUE TODAY";
   texts.edit = {"Edit task", "Edit task", "Change title, due date, and details"};
-  texts.complete = task.done
-                       ? ButtonText{"Mark as active", "Mark as active", "Move this task back to your active list"}
-                       : ButtonText{"Mark as complete", "Mark complete", "Finish this task for today"};
+  texts.complete = task.done ? ButtonText{"Mark as active", "Mark as active", "Move this task back to your active list"}
+                             : ButtonText{"Mark as complete", "Mark complete", "Finish this task for today"};
   return texts;
 }
 

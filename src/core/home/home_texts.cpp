@@ -14,7 +14,8 @@ std::string headingText(FocusMode mode, const std::optional<std::string>& curren
 
 std::optional<std::string> timeRangeText(FocusMode mode, const std::optional<blocks::BlockConfig>& currentRecord) {
   if (mode == FocusMode::AllDay || !currentRecord) return std::nullopt;
-  return blocks::formatBlockTime(currentRecord->startMinutes) + "-" + blocks::formatBlockTime(currentRecord->endMinutes);
+  return blocks::formatBlockTime(currentRecord->startMinutes) + "-" +
+         blocks::formatBlockTime(currentRecord->endMinutes);
 }
 
 std::string focusModeButtonLabel(FocusMode mode) { return mode == FocusMode::AllDay ? "All Day" : "Current Block"; }

@@ -1,5 +1,6 @@
 #include "core/home/home_view.h"
 
+#include "core/base/loose_json.h"
 #include "core/blocks/block_list.h"
 #include "core/home/critical_reminder.h"
 #include "core/home/focus_cards.h"
@@ -7,7 +8,6 @@
 #include "core/home/focused_task.h"
 #include "core/home/focused_task_texts.h"
 #include "core/home/home_texts.h"
-#include "core/base/loose_json.h"
 
 namespace morrowly::home {
 namespace {
@@ -15,7 +15,9 @@ namespace {
 using nlohmann::json;
 
 json buttonJson(const ButtonText& button) {
-  return {{"label", button.label}, {"tooltipTitle", button.tooltipTitle}, {"tooltipDescription", button.tooltipDescription}};
+  return {{"label", button.label},
+          {"tooltipTitle", button.tooltipTitle},
+          {"tooltipDescription", button.tooltipDescription}};
 }
 
 json focusModeSwitchJson(const HomeContext& context) {
@@ -79,11 +81,11 @@ json focusCardJson(const HomeContext& context, const std::vector<tasks::Task>& l
 
 json focusTimerJson(const pomodoro::PomodoroState& timer, const tasks::Task* focused) {
   const TimerSwitch pill = timerSwitch(timer);
-  json out = {{"switch", {{"time", pill.time}, {"word", pill.word}, {"label", pill.label}, {"highlighted", pill.highlighted}}},
-              {"panel", nullptr}};
+  json out = {
+      {"switch", {{"time", pill.time}, {"word", pill.word}, {"label", pill.label}, {"highlighted", pill.highlighted}}},
+      {"panel", nullptr}};
   if (!timer.panelOpen) return out;
-  const TimerPanel panel =
-      timerPanel(timer, focused && !focused->done ? std::optional(focused->title) : std::nullopt);
+  const TimerPanel panel = timerPanel(timer, focused && !focused->done ? std::optional(focused->title) : std::nullopt);
   out["panel"] = {{"eyebrow", "Pomodoro"},
                   {"time", panel.time},
                   {"phase", pomodoro::phaseName(timer.phase)},
@@ -98,8 +100,10 @@ json focusTimerJson(const pomodoro::PomodoroState& timer, const tasks::Task* foc
 
 }  // namespace
 
-json homeView(const HomeContext& context, const std::optional<std::string>& focusedTaskId, const pomodoro::PomodoroState& timer) {
-  const auto record = context.currentBlock ? blocks::lookupBlock(context.settings, *context.currentBlock) : std::nullopt;
+json homeView(const HomeContext& context, const std::optional<std::string>& focusedTaskId,
+              const pomodoro::PomodoroState& timer) {
+  const auto record = context.currentBlock ? blocks::lookupBlock(context.settings, *context.currentBlock)
+                                           : std::nullopt;
   const auto list = homeBlockTasks(context);
   const tasks::Task* focused = taskInList(list, focusedTaskId);
   const DateBadge date = dateBadge(time::localDateOf(context.now, context.zone));

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/base/loose_json.h"
 #include "core/blocks/category_list.h"
 #include "core/home/focus_cards.h"
-#include "core/base/loose_json.h"
 #include "core/tasks/date_format.h"
 #include "core/tasks/today_lists.h"
 
@@ -21,8 +21,8 @@ json detailJson(const RowDetail& detail) {
           {"duration", nullable(detail.duration)}};
 }
 
-json rowJson(const tasks::Task& task, const SidebarRequest& request, const std::vector<blocks::CategoryConfig>& categories,
-             const std::optional<std::string>& focusedTaskId) {
+json rowJson(const tasks::Task& task, const SidebarRequest& request,
+             const std::vector<blocks::CategoryConfig>& categories, const std::optional<std::string>& focusedTaskId) {
   const bool focused = focusedTaskId == task.id;
   const auto intent = rowDragIntent(request.route, task);
   const auto detail = request.showLabels ? rowDetail(task, categories) : std::nullopt;
@@ -87,7 +87,8 @@ json sidebarTasks(const SidebarRequest& request, const HomeContext& context,
           {"activeText", labels ? std::to_string(active) + " active" : std::to_string(active)},
           {"tasks", std::move(rows)},
           {"emptyText", list.empty() && labels ? json("Nothing scheduled.") : json()},
-          {"addButton", {{"label", labels ? json("Add a task") : json()}, {"presetBlock", onHome ? nullable(block) : json()}}},
+          {"addButton",
+           {{"label", labels ? json("Add a task") : json()}, {"presetBlock", onHome ? nullable(block) : json()}}},
           {"menu", json::array({{{"id", "edit-task"}, {"label", "Edit task"}, {"destructive", false}},
                                 {{"id", "delete-task"}, {"label", "Delete"}, {"destructive", true}}})}};
 }

@@ -83,9 +83,11 @@ PomodoroState mergePersisted(const json& persisted, PomodoroState state) {
     state.phase = parsePhase(phase.get<std::string>()).value_or(state.phase);
     state.secondsLeft = phaseLength(state.phase);
   }
-  if (const auto seconds = wholeNumber(member("secondsLeft"), 1, phaseLength(state.phase))) state.secondsLeft = *seconds;
+  if (const auto seconds = wholeNumber(member("secondsLeft"), 1, phaseLength(state.phase)))
+    state.secondsLeft = *seconds;
   if (const auto running = member("isRunning"); running.is_boolean()) state.isRunning = running.get<bool>();
-  if (const auto count = wholeNumber(member("completedFocusSessions"), 0, kMaxSessions)) state.completedFocusSessions = *count;
+  if (const auto count = wholeNumber(member("completedFocusSessions"), 0, kMaxSessions))
+    state.completedFocusSessions = *count;
   if (const auto day = member("lastActiveDay"); day.is_string()) state.lastActiveDay = day.get<std::string>();
   if (const auto title = member("linkedTaskTitle"); title.is_string()) state.linkedTaskTitle = title.get<std::string>();
   return state;

@@ -84,8 +84,9 @@ std::optional<json> readScatteredKeys(KeyValueStore& storage) {
     };
     if (finite("lat") && finite("lon")) found["weatherCoords"] = {{"lat", parsed["lat"]}, {"lon", parsed["lon"]}};
   }
-  for (const auto& [field, current, former] : {std::tuple{"blockConfigs", "morrowly-block-configs", "tidewise-block-configs"},
-                                               std::tuple{"categoryConfigs", "morrowly-category-configs", "tidewise-category-configs"}}) {
+  for (const auto& [field, current, former] :
+       {std::tuple{"blockConfigs", "morrowly-block-configs", "tidewise-block-configs"},
+        std::tuple{"categoryConfigs", "morrowly-category-configs", "tidewise-category-configs"}}) {
     if (auto text = readEither(storage, current, former)) {
       const json parsed = parseOrDiscard(*text);
       if (parsed.is_array()) found[field] = parsed;
@@ -104,11 +105,16 @@ std::optional<json> importLegacySettings(KeyValueStore& storage) {
 }
 
 void removeLegacySettingsKeys(KeyValueStore& storage) {
-  static constexpr std::string_view kKeys[] = {
-      "tidewise-settings",          "tidewise.home.visual-prefs.v1", "tidewise.home.day-transition.v1",
-      "twd:zoom-level",             "twd-sidebar-state-v2",          "twd-toolkit-pinned-panels-v1",
-      "twd.weather.manualCoords",   "twd.blocks.userCss",            "tidewise-block-configs",
-      "tidewise-category-configs"};
+  static constexpr std::string_view kKeys[] = {"tidewise-settings",
+                                               "tidewise.home.visual-prefs.v1",
+                                               "tidewise.home.day-transition.v1",
+                                               "twd:zoom-level",
+                                               "twd-sidebar-state-v2",
+                                               "twd-toolkit-pinned-panels-v1",
+                                               "twd.weather.manualCoords",
+                                               "twd.blocks.userCss",
+                                               "tidewise-block-configs",
+                                               "tidewise-category-configs"};
   for (auto key : kKeys) storage.removeItem(key);
 }
 

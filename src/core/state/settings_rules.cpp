@@ -62,7 +62,9 @@ nlohmann::json normalizeAudioPrefs(const nlohmann::json& candidate, const nlohma
   if (candidate.is_object()) {
     for (const auto& [key, value] : candidate.items()) prefs[key] = value;
   }
-  const auto member = [&](const char* key) { return candidate.is_object() && candidate.contains(key) ? candidate[key] : nlohmann::json(); };
+  const auto member = [&](const char* key) {
+    return candidate.is_object() && candidate.contains(key) ? candidate[key] : nlohmann::json();
+  };
   const nlohmann::json volume = member("volume");
   prefs["volume"] = volume.is_null() ? 80 : normalizeVolume(volume);
   const nlohmann::json enabled = member("soundEnabled");

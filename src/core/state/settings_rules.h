@@ -41,7 +41,7 @@ nlohmann::json defaultSettings(bool prefersReducedMotion);
 
 // The fields written under "morrowly-settings", in document order.
 inline constexpr std::string_view kPersistedSettingsFields[] = {
-    "theme",          "dayTransitionEnabled", "zoomLevel",  "sidebar",      "pinnedToolkitPanels",
-    "weatherCoords",  "audioPrefs",           "customSounds", "blockConfigs", "categoryConfigs"};
+    "theme",         "dayTransitionEnabled", "zoomLevel",    "sidebar",      "pinnedToolkitPanels",
+    "weatherCoords", "audioPrefs",           "customSounds", "blockConfigs", "categoryConfigs"};
 
 }  // namespace morrowly::state

@@ -85,7 +85,9 @@ void SettingsStore::setPinnedToolkitPanels(const json& ids) {
   commit();
 }
 
-void SettingsStore::setPinnedToolkitPanelsFromList(const json& ids) { setPinnedToolkitPanels(cleanPinnedToolkitPanels(ids)); }
+void SettingsStore::setPinnedToolkitPanelsFromList(const json& ids) {
+  setPinnedToolkitPanels(cleanPinnedToolkitPanels(ids));
+}
 
 void SettingsStore::setWeatherCoords(const json& coords) {
   state_["weatherCoords"] = coords;

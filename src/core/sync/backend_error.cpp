@@ -15,7 +15,8 @@ std::string backendErrorMessage(const HttpResponse& response) {
       if (it != body.end() && it->is_string() && !it->get<std::string>().empty()) return it->get<std::string>();
     }
   }
-  if (!body.is_discarded() && !body.is_null()) return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!body.is_discarded() && !body.is_null())
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   // A proxy's page or an empty answer: say what happened without echoing markup.
   return "The server answered with HTTP status " + std::to_string(response.status);
 }

@@ -16,7 +16,8 @@ std::optional<std::pair<std::int64_t, std::string>> stampKey(const std::string& 
   if (!at) return std::nullopt;
   const auto dot = stamp.find('.');
   std::string fraction;
-  for (std::size_t i = dot == std::string::npos ? stamp.size() : dot + 1; i < stamp.size() && std::isdigit(static_cast<unsigned char>(stamp[i])); ++i)
+  for (std::size_t i = dot == std::string::npos ? stamp.size() : dot + 1;
+       i < stamp.size() && std::isdigit(static_cast<unsigned char>(stamp[i])); ++i)
     fraction += stamp[i];
   fraction.resize(9, '0');
   return std::make_pair(at->ms / 1000, fraction);
@@ -33,8 +34,8 @@ PullPosition firstPullPosition(const std::optional<std::string>& lastPulledAt) {
 std::string pageQuery(const std::string& userId, const PullPosition& position) {
   std::string query = "select=*&user_id=eq." + encodeQueryValue(userId);
   if (position.tieId) {
-    query += "&server_updated_at=eq." + encodeQueryValue(position.after) + "&id=gt." + encodeQueryValue(*position.tieId) +
-             "&order=id.asc";
+    query += "&server_updated_at=eq." + encodeQueryValue(position.after) + "&id=gt." +
+             encodeQueryValue(*position.tieId) + "&order=id.asc";
   } else {
     query += "&server_updated_at=gt." + encodeQueryValue(position.after) + "&order=server_updated_at.asc,id.asc";
   }

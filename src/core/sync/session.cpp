@@ -49,7 +49,8 @@ std::string storedSession(const Session& session) {
 
 std::optional<Session> sessionFromStored(const std::string& stored) {
   const auto doc = parseBoundedJson(stored);
-  if (!doc.is_object() || !doc.contains("expires_at_ms") || !doc["expires_at_ms"].is_number_integer()) return std::nullopt;
+  if (!doc.is_object() || !doc.contains("expires_at_ms") || !doc["expires_at_ms"].is_number_integer())
+    return std::nullopt;
   auto access = text(doc, "access_token");
   auto refresh = text(doc, "refresh_token");
   if (!access || !refresh) return std::nullopt;
@@ -64,9 +65,7 @@ std::optional<Session> sessionFromStored(const std::string& stored) {
 }
 
 nlohmann::json publicView(const Session& session) {
-  return {{"token_type", session.tokenType},
-          {"expires_at", session.expiresAt.ms / 1000},
-          {"user", session.user}};
+  return {{"token_type", session.tokenType}, {"expires_at", session.expiresAt.ms / 1000}, {"user", session.user}};
 }
 
 }  // namespace morrowly::sync

@@ -14,8 +14,11 @@ std::string failure(const HttpResponse& response) {
 }  // namespace
 
 void TableClient::upsert(const std::string& table, const nlohmann::json& rows, Done done) {
-  send({"POST", "/rest/v1/" + table + "?on_conflict=id", rows.dump(),
-        {{"Prefer", "resolution=merge-duplicates,return=minimal"}}, [done](Result<HttpResponse> r) {
+  send({"POST",
+        "/rest/v1/" + table + "?on_conflict=id",
+        rows.dump(),
+        {{"Prefer", "resolution=merge-duplicates,return=minimal"}},
+        [done](Result<HttpResponse> r) {
           if (r) done(std::monostate{});
           else done(Error{r.error()});
         }});
@@ -23,14 +26,14 @@ void TableClient::upsert(const std::string& table, const nlohmann::json& rows, D
 
 void TableClient::select(const std::string& table, const std::string& query, RowsDone done) {
   send({"GET", "/rest/v1/" + table + "?" + query, "", {}, [done](Result<HttpResponse> r) {
-    if (!r) {
-      done(Error{r.error()});
-      return;
-    }
-    auto rows = parseBoundedJson(r.value().body);
-    if (!rows.is_array()) done(Error{"The service answered a select with something other than a list of rows"});
-    else done(std::move(rows));
-  }});
+          if (!r) {
+            done(Error{r.error()});
+            return;
+          }
+          auto rows = parseBoundedJson(r.value().body);
+          if (!rows.is_array()) done(Error{"The service answered a select with something other than a list of rows"});
+          else done(std::move(rows));
+        }});
 }
 
 void TableClient::send(Call call) {

@@ -92,8 +92,12 @@ json taskToRow(const Task& task, const std::string& userId, const std::optional<
 }
 
 json deletionMarker(const std::string& id, const std::string& userId, const std::string& isoNow) {
-  return {{"id", id}, {"user_id", userId}, {"title", ""},
-          {"created_at", isoNow}, {"updated_at", isoNow}, {"deleted_at", isoNow}};
+  return {{"id", id},
+          {"user_id", userId},
+          {"title", ""},
+          {"created_at", isoNow},
+          {"updated_at", isoNow},
+          {"deleted_at", isoNow}};
 }
 
 Task taskFromRow(const json& row, std::vector<std::string> childrenTasks) {
@@ -122,10 +126,11 @@ Task taskFromRow(const json& row, std::vector<std::string> childrenTasks) {
   }
   // The class facts travel in `metadata`; the flat copies the record also keeps are
   // rebuilt from them, so a round trip through the table loses nothing.
-  if (const auto meta = row.find("metadata"); meta != row.end() && meta->is_object() && meta->contains("class") &&
-                                              (*meta)["class"].is_object()) {
+  if (const auto meta = row.find("metadata");
+      meta != row.end() && meta->is_object() && meta->contains("class") && (*meta)["class"].is_object()) {
     const auto& facts = (*meta)["class"];
-    if (facts.contains("location") && facts["location"].is_string()) task.metadata.location = facts["location"].get<std::string>();
+    if (facts.contains("location") && facts["location"].is_string())
+      task.metadata.location = facts["location"].get<std::string>();
     if (facts.contains("grade") && facts["grade"].is_string()) task.metadata.grade = facts["grade"].get<std::string>();
     task.classLocation = task.metadata.location;
     task.classGrade = task.metadata.grade;

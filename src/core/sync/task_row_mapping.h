@@ -17,7 +17,8 @@ std::map<std::string, std::string> parentMap(const std::vector<tasks::Task>& tas
 
 // A full row of the table `tasks`: every column, with explicit nulls, so all rows of a
 // batch carry the same keys.
-nlohmann::json taskToRow(const tasks::Task& task, const std::string& userId, const std::optional<std::string>& parentId);
+nlohmann::json taskToRow(const tasks::Task& task, const std::string& userId,
+                         const std::optional<std::string>& parentId);
 
 // A deletion marker: only the six columns it owns, so an existing row keeps the rest.
 nlohmann::json deletionMarker(const std::string& id, const std::string& userId, const std::string& isoNow);

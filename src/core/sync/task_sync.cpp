@@ -23,7 +23,11 @@ struct TaskSync::Run {
 
 TaskSync::TaskSync(Services& services, SessionStore& session, TableClient& table, tasks::TaskStore& tasks,
                    NetworkState& network)
-    : services_(services), session_(session), table_(table), tasks_(tasks), network_(network),
+    : services_(services),
+      session_(session),
+      table_(table),
+      tasks_(tasks),
+      network_(network),
       notifier_(services.events, "sync") {
   session_.subscribe([this](SessionStatus status) { sessionChanged(status); });
   network_.subscribe([this](bool online) {

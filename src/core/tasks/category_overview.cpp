@@ -2,10 +2,10 @@
 
 #include "core/blocks/category_colors.h"
 #include "core/blocks/category_list.h"
-#include "core/tasks/category_names.h"
 #include "core/blocks/category_slug.h"
-#include "core/blocks/record_fields.h"
 #include "core/blocks/category_token.h"
+#include "core/blocks/record_fields.h"
+#include "core/tasks/category_names.h"
 #include "core/tasks/task_list_filters.h"
 #include "core/tasks/task_list_texts.h"
 #include "core/text/unicode_text.h"
@@ -42,8 +42,9 @@ AddCategoryOutcome addCategoryFromOverview(state::SettingsStore& settings, std::
     blocks::upsertCategory(settings, {{"name", *name}, {"color", blocks::derivedCategoryColor(*name)}});
   // A name of quote marks alone has no token that reads back; the bare form is the best hint.
   const std::string token = blocks::categoryToken(*name).value_or("@@" + *name);
-  return {{"Category " + inQuotes(*name) + " ready. Assign it to tasks with " + token + " or the task form.", "success"},
-          "/tasks/categories/" + blocks::categorySlug(*name)};
+  return {
+      {"Category " + inQuotes(*name) + " ready. Assign it to tasks with " + token + " or the task form.", "success"},
+      "/tasks/categories/" + blocks::categorySlug(*name)};
 }
 
 StatusText deleteCategoryPrompt(std::string_view name, int taskCount) {

@@ -20,9 +20,7 @@ class CompactOptional {
   CompactOptional() = default;
   CompactOptional(std::nullopt_t) {}
   CompactOptional(T value) : value_(std::make_unique<T>(std::move(value))) {}
-  CompactOptional(const char* text)
-    requires std::same_as<T, std::string>
-      : CompactOptional(std::string(text)) {}
+  CompactOptional(const char* text) requires std::same_as<T, std::string> : CompactOptional(std::string(text)) {}
   CompactOptional(std::optional<T> value) {
     if (value) value_ = std::make_unique<T>(std::move(*value));
   }
@@ -54,9 +52,7 @@ class CompactOptional {
     return a.value_ && b ? *a.value_ == *b : a.has_value() == b.has_value();
   }
   friend bool operator==(const CompactOptional& a, const T& b) { return a.value_ && *a.value_ == b; }
-  friend bool operator==(const CompactOptional& a, const char* b)
-    requires std::same_as<T, std::string>
-  {
+  friend bool operator==(const CompactOptional& a, const char* b) requires std::same_as<T, std::string> {
     return a.value_ && *a.value_ == b;
   }
 

@@ -55,7 +55,8 @@ std::string describeRecurrence(const RecurrenceRule& rule, const time::Zone& zon
                      kUnits[static_cast<int>(rule.frequency)][rule.interval == 1 ? 0 : 1];
   if (rule.frequency == Frequency::Weekly && !rule.weekdays.empty()) {
     text += " on ";
-    for (std::size_t i = 0; i < rule.weekdays.size(); ++i) text += (i ? ", " : "") + std::string(kWeekdays[rule.weekdays[i] - 1]);
+    for (std::size_t i = 0; i < rule.weekdays.size(); ++i)
+      text += (i ? ", " : "") + std::string(kWeekdays[rule.weekdays[i] - 1]);
   }
   if (rule.untilDate) text += ", until " + formatDue(*rule.untilDate, zone, locale);
   return text;

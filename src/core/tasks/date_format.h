@@ -33,7 +33,6 @@ std::optional<std::string> formatDuration(const Task& task);
 // "Repeats every 2 weeks on Mon, Wed, until Mar 31, 2025"; nothing for a task that
 // does not repeat.
 std::string describeRecurrence(const RecurrenceRule& rule, const time::Zone& zone, const time::UserLocale& locale);
-std::optional<std::string> describeRecurrence(const Task& task, const time::Zone& zone,
-                                              const time::UserLocale& locale);
+std::optional<std::string> describeRecurrence(const Task& task, const time::Zone& zone, const time::UserLocale& locale);
 
 }  // namespace morrowly::tasks

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/blocks/record_fields.h"
-#include "core/time/iso_text.h"
 #include "core/text/unicode_text.h"
+#include "core/time/iso_text.h"
 
 namespace morrowly::tasks {
 namespace {

@@ -42,7 +42,8 @@ void applyCommonFields(Task& task, const TaskInput& input) {
   task.description = cleaned(input.description);
   task.notes = cleaned(input.notes);
   // The nested class facts win; the flat ones fill in what they leave empty.
-  const auto location = cleaned(input.metadata.location) ? cleaned(input.metadata.location) : cleaned(input.classLocation);
+  const auto location = cleaned(input.metadata.location) ? cleaned(input.metadata.location)
+                                                         : cleaned(input.classLocation);
   const auto grade = cleaned(input.metadata.grade) ? cleaned(input.metadata.grade) : cleaned(input.classGrade);
   task.metadata = ClassFacts{location, grade};
   task.classLocation = location;

@@ -43,9 +43,9 @@ const KindInfo& kindInfo(Kind kind) { return kKinds[static_cast<std::size_t>(kin
 const KindInfo& kindInfo(std::optional<Kind> kind) { return kindInfo(kind.value_or(Kind::Task)); }
 
 nlohmann::json toJson(const KindInfo& info) {
-  return {{"kind", kindName(info.kind)}, {"label", info.label},       {"pickerText", info.pickerText},
-          {"pickable", info.pickable},   {"dueLabel", info.dueLabel}, {"hasEnd", info.hasEnd},
-          {"repeat", repeatName(info.repeat)}, {"icon", info.icon},   {"badgeFamily", info.badgeFamily}};
+  return {{"kind", kindName(info.kind)},       {"label", info.label},       {"pickerText", info.pickerText},
+          {"pickable", info.pickable},         {"dueLabel", info.dueLabel}, {"hasEnd", info.hasEnd},
+          {"repeat", repeatName(info.repeat)}, {"icon", info.icon},         {"badgeFamily", info.badgeFamily}};
 }
 
 }  // namespace morrowly::tasks

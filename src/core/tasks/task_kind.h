@@ -19,11 +19,11 @@ enum class RepeatChoice { Yes, Weekly, No };
 // The labels, icon and badge colour family that every screen shows for a kind.
 struct KindInfo {
   Kind kind;
-  std::string_view label;        // "Task"
-  std::string_view pickerText;   // "Something To Do"
-  bool pickable;                 // offered by the editor's kind picker
-  std::string_view dueLabel;     // "Due"; empty for "ics"
-  bool hasEnd;                   // the editor shows an end field
+  std::string_view label;       // "Task"
+  std::string_view pickerText;  // "Something To Do"
+  bool pickable;                // offered by the editor's kind picker
+  std::string_view dueLabel;    // "Due"; empty for "ics"
+  bool hasEnd;                  // the editor shows an end field
   RepeatChoice repeat;
   std::string_view icon;         // an icon identifier of the face
   std::string_view badgeFamily;  // "neutral", "sky", "indigo", "amber", "violet", "teal"

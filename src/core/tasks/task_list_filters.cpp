@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/blocks/record_fields.h"
 #include "core/tasks/block_names.h"
 #include "core/tasks/category_names.h"
-#include "core/blocks/record_fields.h"
 #include "core/tasks/day_tests.h"
 #include "core/text/unicode_text.h"
 
@@ -23,7 +23,8 @@ bool namedIn(const OptionalText& name, const std::vector<std::string>& selected)
   return name && namedIn(std::string_view(*name), selected);
 }
 
-std::vector<std::string> stillOffered(const std::vector<std::string>& selected, const std::vector<std::string>& choices) {
+std::vector<std::string> stillOffered(const std::vector<std::string>& selected,
+                                      const std::vector<std::string>& choices) {
   std::vector<std::string> kept;
   for (const auto& name : selected)
     if (namedIn(std::string_view(name), choices)) kept.push_back(name);
@@ -38,7 +39,8 @@ bool matchesSearch(const Task& task, std::string_view foldedNeedle) {
   if (contains(task.title, foldedNeedle)) return true;
   if (task.block && contains(*task.block, foldedNeedle)) return true;
   if (task.category && contains(*task.category, foldedNeedle)) return true;
-  return std::any_of(task.tags.begin(), task.tags.end(), [&](const std::string& tag) { return contains(tag, foldedNeedle); });
+  return std::any_of(task.tags.begin(), task.tags.end(),
+                     [&](const std::string& tag) { return contains(tag, foldedNeedle); });
 }
 
 }  // namespace

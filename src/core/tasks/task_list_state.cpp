@@ -13,7 +13,8 @@ constexpr NameTable<StatusFilter, 4> kStatusNames{{{StatusFilter::All, "all"},
                                                    {StatusFilter::Unfinished, "unfinished"},
                                                    {StatusFilter::Completed, "completed"},
                                                    {StatusFilter::History, "history"}}};
-constexpr NameTable<ViewMode, 3> kViewNames{{{ViewMode::All, "all"}, {ViewMode::Block, "block"}, {ViewMode::Category, "category"}}};
+constexpr NameTable<ViewMode, 3> kViewNames{
+    {{ViewMode::All, "all"}, {ViewMode::Block, "block"}, {ViewMode::Category, "category"}}};
 constexpr NameTable<SortDirection, 2> kDirectionNames{{{SortDirection::Asc, "asc"}, {SortDirection::Desc, "desc"}}};
 constexpr NameTable<TaskSortField, 7> kTaskFieldNames{{{TaskSortField::DueDate, "dueDate"},
                                                        {TaskSortField::Title, "title"},

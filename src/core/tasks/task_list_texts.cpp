@@ -10,12 +10,14 @@ std::string counted(std::size_t count, std::string_view one, std::string_view ma
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-std::string selectionText(std::size_t chosen, std::string_view placeholder, std::string_view one, std::string_view many) {
+std::string selectionText(std::size_t chosen, std::string_view placeholder, std::string_view one,
+                          std::string_view many) {
   return chosen == 0 ? std::string(placeholder) : counted(chosen, one, many);
 }
 
 std::size_t doneCount(const TaskListEntry& stack) {
-  return static_cast<std::size_t>(std::count_if(stack.tasks.begin(), stack.tasks.end(), [](const Task& t) { return t.done; }));
+  return static_cast<std::size_t>(
+      std::count_if(stack.tasks.begin(), stack.tasks.end(), [](const Task& t) { return t.done; }));
 }
 
 }  // namespace
@@ -25,7 +27,8 @@ std::string taskCountText(std::size_t count) { return counted(count, "task", "ta
 std::string entriesCountText(const std::vector<TaskListEntry>& entries) {
   std::size_t tasks = 0;
   for (const auto& entry : entries) tasks += entry.tasks.size();
-  const bool allSingles = std::none_of(entries.begin(), entries.end(), [](const TaskListEntry& e) { return e.isStack(); });
+  const bool allSingles = std::none_of(entries.begin(), entries.end(),
+                                       [](const TaskListEntry& e) { return e.isStack(); });
   if (allSingles) return taskCountText(tasks);
   return std::to_string(entries.size()) + " series · " + std::to_string(tasks) + " occurrences";
 }

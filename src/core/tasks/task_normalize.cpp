@@ -5,10 +5,10 @@
 #include <set>
 
 #include "core/blocks/record_fields.h"
-#include "core/time/iso_text.h"
 #include "core/tasks/task_kind.h"
 #include "core/tasks/task_tags.h"
 #include "core/text/unicode_text.h"
+#include "core/time/iso_text.h"
 
 namespace morrowly::tasks {
 
@@ -17,11 +17,31 @@ using nlohmann::json;
 namespace {
 
 // Members the normaliser reads itself; every other member is carried along unchanged.
-const std::set<std::string, std::less<>> kKnownMembers = {
-    "id",       "kind",        "title",         "done",       "createdAt",  "updatedAt",      "children_tasks",
-    "dueDate",  "endDate",     "priority",      "critical",   "block",      "category",       "description",
-    "notes",    "tags",        "metadata",      "classLocation", "classGrade", "recurrence",  "lastCompletedAt",
-    "recurringSourceId", "icsUid", "categoryId", "context"};
+const std::set<std::string, std::less<>> kKnownMembers = {"id",
+                                                          "kind",
+                                                          "title",
+                                                          "done",
+                                                          "createdAt",
+                                                          "updatedAt",
+                                                          "children_tasks",
+                                                          "dueDate",
+                                                          "endDate",
+                                                          "priority",
+                                                          "critical",
+                                                          "block",
+                                                          "category",
+                                                          "description",
+                                                          "notes",
+                                                          "tags",
+                                                          "metadata",
+                                                          "classLocation",
+                                                          "classGrade",
+                                                          "recurrence",
+                                                          "lastCompletedAt",
+                                                          "recurringSourceId",
+                                                          "icsUid",
+                                                          "categoryId",
+                                                          "context"};
 
 // The text of an identifier or a short text field: numbers read as JavaScript writes them.
 std::optional<std::string> textOf(const json& value) {
@@ -219,7 +239,8 @@ std::vector<Task> normalizeStoredTasks(const json& stored, const json& legacyCat
       if (!entry.is_object()) continue;
       const json& id = member(entry, "id");
       const json& name = member(entry, "name");
-      if (id.is_string() && name.is_string()) categoryNames.emplace(id.get<std::string>(), text::trimmed(name.get<std::string>()));
+      if (id.is_string() && name.is_string())
+        categoryNames.emplace(id.get<std::string>(), text::trimmed(name.get<std::string>()));
     }
   }
   std::vector<Task> tasks;

@@ -39,7 +39,9 @@ std::strong_ordering compareByField(const TaskSection& a, const TaskSection& b, 
 
 void orderSections(std::vector<TaskSection>& sections, const std::vector<std::string>& nameOrder,
                    const GroupSort& groupSort, const time::UserLocale& locale) {
-  const auto byLabel = [&](const TaskSection& a, const TaskSection& b) { return locale.compareNames(a.label, b.label); };
+  const auto byLabel = [&](const TaskSection& a, const TaskSection& b) {
+    return locale.compareNames(a.label, b.label);
+  };
   if (groupSort.field == GroupSortField::Default) {
     std::stable_sort(sections.begin(), sections.end(), [&](const TaskSection& a, const TaskSection& b) {
       if (a.unassigned != b.unassigned) return b.unassigned;

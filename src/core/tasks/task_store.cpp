@@ -43,8 +43,8 @@ void TaskStore::load() {
 
 void TaskStore::reportDamage(const RowDamage& damage) {
   if (!damage.unreadableRows.empty()) {
-    const std::string notice =
-        "Some saved tasks could not be read and are missing from the list: " + damage.unreadableRows + ".";
+    const std::string notice = "Some saved tasks could not be read and are missing from the list: " +
+                               damage.unreadableRows + ".";
     services_.console.error(std::string(kTasksKey) + ": " + notice);
     services_.health.notice(notice);
   }

@@ -48,8 +48,9 @@ std::vector<Task> todayTasks(const std::vector<Task>& tasks, time::Instant now, 
   std::vector<Task> kept;
   for (const Task& task : tasks) {
     if (isIcsTask(task) || isDoneInPast(task, now, zone)) continue;
-    const bool keep = task.done ? isToday(task.dueDate, now, zone)
-                                : !task.dueDate || isToday(task.dueDate, now, zone) || isBeforeToday(task.dueDate, now, zone);
+    const bool keep = task.done
+                          ? isToday(task.dueDate, now, zone)
+                          : !task.dueDate || isToday(task.dueDate, now, zone) || isBeforeToday(task.dueDate, now, zone);
     if (keep) kept.push_back(task);
   }
   return sortedByDue(std::move(kept));

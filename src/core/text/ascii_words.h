@@ -5,8 +5,8 @@
 
 namespace morrowly::text {
 
-// The character classes of typed lines (the command bar, category tokens). White space is ASCII (space, tab, line breaks); a
-// word character is an ASCII letter, digit, "_", "." or "-".
+// The character classes of typed lines (the command bar, category tokens). White space is ASCII (space, tab, line
+// breaks); a word character is an ASCII letter, digit, "_", "." or "-".
 inline bool isWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 inline bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
 inline bool isWordChar(char c) {

@@ -72,8 +72,7 @@ std::optional<Instant> parseIsoInstant(std::string_view text) {
     return std::nullopt;
   }
   if (pos != text.size()) return std::nullopt;
-  if (mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 24 || mi > 59 || s > 60)
-    return std::nullopt;
+  if (mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 24 || mi > 59 || s > 60) return std::nullopt;
   if (h == 24 && (mi != 0 || s != 0 || ms != 0)) return std::nullopt;
   // Plain arithmetic: 24:00 and a leap second's :60 roll over into the next unit.
   return Instant{wallMs(LocalDateTime{{y, mo, d}, h, mi, s, ms}) - offsetMinutes * 60'000LL};

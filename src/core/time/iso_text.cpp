@@ -49,9 +49,7 @@ class Reader {
 
 LocalDate mondayOfWeekOne(int year) { return mondayOf(LocalDate{year, 1, 4}); }
 
-int isoWeeksIn(int year) {
-  return static_cast<int>(daysBetween(mondayOfWeekOne(year), mondayOfWeekOne(year + 1)) / 7);
-}
+int isoWeeksIn(int year) { return static_cast<int>(daysBetween(mondayOfWeekOne(year), mondayOfWeekOne(year + 1)) / 7); }
 
 // YYYY[-MM[-DD]], YYYY-Www[-D] or YYYY-DDD, with or without the hyphens.
 std::optional<LocalDate> readDate(Reader& r) {

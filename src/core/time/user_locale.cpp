@@ -42,8 +42,8 @@ std::string nameAt(const icu::UnicodeString* names, int32_t count, int index) {
 UserLocale::UserLocale(const icu::Locale& locale)
     : locale_(std::make_unique<icu::Locale>(locale)),
       mediumDate_(formatter(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale))),
-      mediumDateTime_(
-          formatter(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale))),
+      mediumDateTime_(formatter(
+          icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale))),
       shortTime_(formatter(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale))) {
   UErrorCode status = U_ZERO_ERROR;
   symbols_ = std::make_unique<icu::DateFormatSymbols>(locale, status);
@@ -62,9 +62,7 @@ UserLocale UserLocale::user() {
   return UserLocale(name.empty() || name == "en_US_POSIX" ? icu::Locale::getUS() : locale);
 }
 
-UserLocale UserLocale::named(std::string_view id) {
-  return UserLocale(icu::Locale(std::string(id).c_str()));
-}
+UserLocale UserLocale::named(std::string_view id) { return UserLocale(icu::Locale(std::string(id).c_str())); }
 
 UserLocale::UserLocale(UserLocale&&) noexcept = default;
 UserLocale& UserLocale::operator=(UserLocale&&) noexcept = default;

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/time/local_time.h"
@@ -42,7 +42,7 @@ class UserLocale {
   // Hour and minute alone: "2:30 PM".
   std::string shortTime(const LocalDateTime& time) const;
 
-  std::string monthName(int month, NameWidth width) const;       // 1..12
+  std::string monthName(int month, NameWidth width) const;         // 1..12
   std::string weekdayName(int isoWeekday, NameWidth width) const;  // 1 = Monday .. 7
   std::string amMarker() const;
   std::string pmMarker() const;

@@ -29,7 +29,8 @@ Zone::Zone(std::unique_ptr<icu::TimeZone> zone) : zone_(std::move(zone)), calend
 Zone Zone::local() { return Zone(std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault())); }
 
 Zone Zone::named(std::string_view ianaName) {
-  const auto name = icu::UnicodeString::fromUTF8(icu::StringPiece(ianaName.data(), static_cast<int32_t>(ianaName.size())));
+  const auto name = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(ianaName.data(), static_cast<int32_t>(ianaName.size())));
   // createTimeZone gives the "Etc/Unknown" zone (UTC rules) for a name it does not know.
   return Zone(std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone(name)));
 }
@@ -80,7 +81,8 @@ Instant Zone::toInstant(const LocalDateTime& local, Choose choose) const {
   constexpr std::int64_t kDayMs = 86'400'000;
   for (const auto& span : spans_) {
     const std::int64_t candidate = wall - span.offsetMs;
-    if (span.from < span.to && candidate - kDayMs >= span.from && candidate + kDayMs < span.to) return Instant{candidate};
+    if (span.from < span.to && candidate - kDayMs >= span.from && candidate + kDayMs < span.to)
+      return Instant{candidate};
   }
   // Then ask the zone for the offset at that wall time. It is right whenever the wall time
   // exists (a repeated one picks its pass); a skipped one fails the round trip and goes to
@@ -114,7 +116,9 @@ Instant startOfDay(LocalDate date, const Zone& zone) { return zone.toInstant(atT
 
 Instant startOfDay(Instant instant, const Zone& zone) { return startOfDay(localDateOf(instant, zone), zone); }
 
-Instant startOfWeek(Instant instant, const Zone& zone) { return startOfDay(mondayOf(localDateOf(instant, zone)), zone); }
+Instant startOfWeek(Instant instant, const Zone& zone) {
+  return startOfDay(mondayOf(localDateOf(instant, zone)), zone);
+}
 
 Instant addDays(Instant instant, std::int64_t days, const Zone& zone, Choose choose) {
   LocalDateTime local = zone.toLocal(instant);

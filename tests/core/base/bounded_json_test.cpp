@@ -24,11 +24,11 @@ TEST(BoundedJson, CountsOnlyTheBracketsThatNest) {
       {nested(4), 3, true},
       {R"({"a":{"b":[{}]}})", 4, false},
       {R"({"a":{"b":[{}]}})", 3, true},
-      {"[1],[2],[3],[4]", 1, false},            // siblings do not add up
-      {R"(["[[[[", "{{{{"])", 1, false},        // brackets inside strings
-      {R"(["\"[[[[\\", "]"])", 1, false},       // escaped quotes and backslashes stay inside the string
-      {R"(["\\"], [[1]])", 1, true},            // a string ending in a backslash ends there
-      {"]]]]" + nested(2), 2, false},           // stray closers never make room for more
+      {"[1],[2],[3],[4]", 1, false},       // siblings do not add up
+      {R"(["[[[[", "{{{{"])", 1, false},   // brackets inside strings
+      {R"(["\"[[[[\\", "]"])", 1, false},  // escaped quotes and backslashes stay inside the string
+      {R"(["\\"], [[1]])", 1, true},       // a string ending in a backslash ends there
+      {"]]]]" + nested(2), 2, false},      // stray closers never make room for more
   };
   for (const auto& c : cases) EXPECT_EQ(nestsDeeperThan(c.text, c.limit), c.deeper) << c.text;
 }

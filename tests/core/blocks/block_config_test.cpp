@@ -12,7 +12,11 @@ TEST(BlockConfig, LooseStoredElementsAreRepairedOrDropped) {
     json input;
     json expected;  // null: dropped
   } cases[] = {
-      {{{"name", "  Late   Night "}, {"startMinutes", 1320.7}, {"endMinutes", 120}, {"color", " #8B5CF6 "}, {"icon", ""}},
+      {{{"name", "  Late   Night "},
+        {"startMinutes", 1320.7},
+        {"endMinutes", 120},
+        {"color", " #8B5CF6 "},
+        {"icon", ""}},
        {{"name", "Late Night"}, {"startMinutes", 1320}, {"endMinutes", 120}, {"color", "#8b5cf6"}}},
       {{{"name", "Work\t\n\u00a0Day"}, {"startMinutes", 540}, {"endMinutes", 1020}, {"color", "#abc"}, {"extra", 1}},
        {{"name", "Work Day"}, {"startMinutes", 540}, {"endMinutes", 1020}}},
@@ -54,7 +58,7 @@ TEST(BlockConfig, HexColorsMustBeSixDigits) {
     json input;
     std::optional<std::string> expected;
   } cases[] = {
-      {"#EE6C2B", "#ee6c2b"}, {"\t#ee6c2b\n", "#ee6c2b"}, {"#abc", std::nullopt},      {"#ee6c2b80", std::nullopt},
+      {"#EE6C2B", "#ee6c2b"}, {"\t#ee6c2b\n", "#ee6c2b"}, {"#abc", std::nullopt},    {"#ee6c2b80", std::nullopt},
       {"red", std::nullopt},  {"ee6c2b", std::nullopt},   {"#ee6c2g", std::nullopt}, {0xee6c2b, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(normalizeHexColor(c.input), c.expected) << c.input;
@@ -69,12 +73,13 @@ TEST(BlockConfig, MinutesInBlocksIncludingPastMidnightAndWholeDay) {
     double minute;
     bool inside;
   } cases[] = {
-      {morning, 360, true},     {morning, 719, true},     {morning, 719.9, true},  {morning, 720, false},
-      {morning, 359, false},    {lateNight, 1410, true},  {lateNight, 60, true},   {lateNight, 119, true},
-      {lateNight, 120, false},  {lateNight, 1319, false}, {lateNight, -5, true},   {lateNight, 5000, true},
-      {allDay, 0, true},        {allDay, 1439, true},     {morning, -5, false},    {morning, 5000, false},
+      {morning, 360, true},    {morning, 719, true},     {morning, 719.9, true}, {morning, 720, false},
+      {morning, 359, false},   {lateNight, 1410, true},  {lateNight, 60, true},  {lateNight, 119, true},
+      {lateNight, 120, false}, {lateNight, 1319, false}, {lateNight, -5, true},  {lateNight, 5000, true},
+      {allDay, 0, true},       {allDay, 1439, true},     {morning, -5, false},   {morning, 5000, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(blockContainsMinute(c.minute, c.block), c.inside) << c.block.name << " " << c.minute;
+  for (const auto& c : cases)
+    EXPECT_EQ(blockContainsMinute(c.minute, c.block), c.inside) << c.block.name << " " << c.minute;
 }
 
 TEST(BlockConfig, BlockTimesReadAndWriteHhMm) {
@@ -82,15 +87,25 @@ TEST(BlockConfig, BlockTimesReadAndWriteHhMm) {
     std::string text;
     std::optional<int> minute;
   } parses[] = {
-      {"08:00", 480},         {"23:59", 1439},        {"00:00", 0},           {"24:00", std::nullopt},
-      {"8:00", std::nullopt}, {"7:05", std::nullopt}, {"07:5", std::nullopt}, {"08:60", std::nullopt},
-      {"08:00 ", std::nullopt}, {"07:05:00", std::nullopt}, {"", std::nullopt}, {"ab:cd", std::nullopt},
+      {"08:00", 480},
+      {"23:59", 1439},
+      {"00:00", 0},
+      {"24:00", std::nullopt},
+      {"8:00", std::nullopt},
+      {"7:05", std::nullopt},
+      {"07:5", std::nullopt},
+      {"08:60", std::nullopt},
+      {"08:00 ", std::nullopt},
+      {"07:05:00", std::nullopt},
+      {"", std::nullopt},
+      {"ab:cd", std::nullopt},
   };
   for (const auto& c : parses) EXPECT_EQ(parseBlockTime(c.text), c.minute) << '"' << c.text << '"';
 
   const struct {
     double minute;
     std::string text;
-  } formats[] = {{0, "00:00"}, {480, "08:00"}, {480.9, "08:00"}, {1439, "23:59"}, {1440, "23:59"}, {1500, "23:59"}, {-3, "00:00"}};
+  } formats[] = {{0, "00:00"},    {480, "08:00"},  {480.9, "08:00"}, {1439, "23:59"},
+                 {1440, "23:59"}, {1500, "23:59"}, {-3, "00:00"}};
   for (const auto& c : formats) EXPECT_EQ(formatBlockTime(c.minute), c.text) << c.minute;
 }

@@ -9,8 +9,8 @@ TEST(CategoryColors, DerivedColorsComeFromTheFoldedName) {
     std::string name;
     std::string color;
   } cases[] = {
-      {"Work", "#da322f"},  {"  WORK ", "#da322f"}, {"work", "#da322f"},
-      {"", "#2f62da"},      {"   ", "#2f62da"},     {"category", "#2f62da"},
+      {"Work", "#da322f"}, {"  WORK ", "#da322f"}, {"work", "#da322f"},
+      {"", "#2f62da"},     {"   ", "#2f62da"},     {"category", "#2f62da"},
   };
   for (const auto& c : cases) EXPECT_EQ(derivedCategoryColor(c.name), c.color) << '"' << c.name << '"';
   // Every hue sector gives a well-formed colour.
@@ -33,8 +33,10 @@ TEST(CategoryColors, ContrastTintsAndDarkening) {
   const struct {
     double alpha;
     std::string text;
-  } tints[] = {{0.18, "rgba(99, 102, 241, 0.18)"}, {0.44, "rgba(99, 102, 241, 0.44)"},
-               {1, "rgba(99, 102, 241, 1)"},       {7, "rgba(99, 102, 241, 1)"},
+  } tints[] = {{0.18, "rgba(99, 102, 241, 0.18)"},
+               {0.44, "rgba(99, 102, 241, 0.44)"},
+               {1, "rgba(99, 102, 241, 1)"},
+               {7, "rgba(99, 102, 241, 1)"},
                {-2, "rgba(99, 102, 241, 0)"}};
   for (const auto& c : tints) EXPECT_EQ(rgbaText(*parseColor("#6366f1"), c.alpha), c.text);
 }

@@ -10,10 +10,7 @@ TEST(CategoryIcons, SearchMatchesLabelIdentifierAndWordsInTableOrder) {
     std::string query;
     std::vector<std::string> ids;
   } cases[] = {
-      {"fam", {"home", "people"}},
-      {"GYM", {"barbell"}},
-      {"zzz", {}},
-      {"  self care ", {"heart"}},
+      {"fam", {"home", "people"}},        {"GYM", {"barbell"}}, {"zzz", {}}, {"  self care ", {"heart"}},
       {"work", {"briefcase", "barbell"}},  // Work, Workout
   };
   for (const auto& c : cases) {

@@ -60,7 +60,8 @@ TEST_F(Categories, StyleFollowsTheRecordElseTheDerivedColour) {
 }
 
 TEST_F(Categories, SavedCategoryMovesToTheEndWithItsNewSpelling) {
-  saveCategories(settings, json::array({{{"name", "Work"}, {"color", "#da322f"}}, {{"name", "Gym"}, {"color", "#22c55e"}}}));
+  saveCategories(settings,
+                 json::array({{{"name", "Work"}, {"color", "#da322f"}}, {{"name", "Gym"}, {"color", "#22c55e"}}}));
   upsertCategory(settings, {{"name", "work"}, {"color", "#3b82f6"}});
   EXPECT_EQ(stored(), json::array({{{"name", "Gym"}, {"color", "#22c55e"}}, {{"name", "work"}, {"color", "#3b82f6"}}}));
   EXPECT_EQ(findCategory(settings, "WORK")->color, "#3b82f6");

@@ -20,9 +20,7 @@ json block(const std::string& name, int start, int end) {
 
 class CurrentBlock : public ::testing::Test {
  protected:
-  CurrentBlock() {
-    saveBlocks(settings, json::array({block("Morning", 360, 720), block("Late Night", 1320, 120)}));
-  }
+  CurrentBlock() { saveBlocks(settings, json::array({block("Morning", 360, 720), block("Late Night", 1320, 120)})); }
 
   void run(std::int64_t ms) {
     for (std::int64_t done = 0; done < ms; done += 1000) {

@@ -25,7 +25,9 @@ class CalendarTest : public morrowly::testing::InEachZone {
     return t;
   }
 
-  static tasks::RecurrenceRule rule(const char* json) { return *tasks::normalizeRecurrence(nlohmann::json::parse(json)); }
+  static tasks::RecurrenceRule rule(const char* json) {
+    return *tasks::normalizeRecurrence(nlohmann::json::parse(json));
+  }
 
   // A row of a task that does not repeat, on its own day.
   OccurrenceRow rowOf(const tasks::Task& t) const {

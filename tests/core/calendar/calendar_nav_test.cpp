@@ -27,12 +27,9 @@ TEST(CalendarNav, PreviousAndNextMoveByTheViewsStep) {
     LocalDate expected;
   };
   const Case cases[] = {
-      {CalendarView::Month, {2025, 3, 31}, -1, {2025, 2, 1}},
-      {CalendarView::Month, {2025, 12, 15}, 1, {2026, 1, 1}},
-      {CalendarView::Week, {2025, 3, 5}, 1, {2025, 3, 12}},
-      {CalendarView::Week, {2025, 3, 5}, -1, {2025, 2, 26}},
-      {CalendarView::Day, {2025, 3, 1}, -1, {2025, 2, 28}},
-      {CalendarView::Three, {2025, 3, 30}, 1, {2025, 4, 2}},
+      {CalendarView::Month, {2025, 3, 31}, -1, {2025, 2, 1}},  {CalendarView::Month, {2025, 12, 15}, 1, {2026, 1, 1}},
+      {CalendarView::Week, {2025, 3, 5}, 1, {2025, 3, 12}},    {CalendarView::Week, {2025, 3, 5}, -1, {2025, 2, 26}},
+      {CalendarView::Day, {2025, 3, 1}, -1, {2025, 2, 28}},    {CalendarView::Three, {2025, 3, 30}, 1, {2025, 4, 2}},
       {CalendarView::Custom, {2025, 3, 4}, -1, {2025, 2, 25}},
   };
   for (const auto& c : cases)
@@ -64,8 +61,8 @@ TEST(CalendarNav, TheDayCountFieldReadsWholeNumbersAndIgnoresText) {
 
 TEST(CalendarNav, IsoWeeksBelongToTheYearOfTheirThursday) {
   EXPECT_EQ(isoWeekNumber({2025, 3, 4}), 10);
-  EXPECT_EQ(isoWeekNumber({2024, 12, 30}), 1);   // Monday of the week holding 2 January 2025
-  EXPECT_EQ(isoWeekNumber({2021, 1, 3}), 53);    // Sunday closing 2020's 53rd week
+  EXPECT_EQ(isoWeekNumber({2024, 12, 30}), 1);  // Monday of the week holding 2 January 2025
+  EXPECT_EQ(isoWeekNumber({2021, 1, 3}), 53);   // Sunday closing 2020's 53rd week
   EXPECT_EQ(isoWeekNumber({2026, 12, 31}), 53);
 }
 

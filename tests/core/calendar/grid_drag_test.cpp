@@ -40,7 +40,8 @@ TEST_P(GridDragTest, AMoveLandsOnTheQuarterHourAndKeepsTheDrawnLength) {
   const DragStart start = begin(DragKind::Move, rowOf(t));
   EXPECT_EQ(start.target, (PointerTarget{tuesday, 540}));
   EXPECT_EQ(dragPreview(start.drag, start.target), (PreviewRange{tuesday, 540, 585}));
-  EXPECT_EQ(commitGridDrag(start.drag, start.target, zone), (Schedule{"t", at(2025, 3, 4, 9, 0), at(2025, 3, 4, 9, 45)}));
+  EXPECT_EQ(commitGridDrag(start.drag, start.target, zone),
+            (Schedule{"t", at(2025, 3, 4, 9, 0), at(2025, 3, 4, 9, 45)}));
 
   const auto noEnd = task("n", at(2025, 3, 4, 9, 10));
   const DragStart bare = begin(DragKind::Move, rowOf(noEnd));
@@ -82,23 +83,28 @@ TEST_P(GridDragTest, ResizingNeverLeavesLessThanAQuarterHour) {
   const DragStart top = begin(DragKind::ResizeStart, rowOf(t));
   EXPECT_EQ(top.target, (PointerTarget{tuesday, 600}));
   EXPECT_EQ(dragPreview(top.drag, {tuesday, 690}), (PreviewRange{tuesday, 645, 660}));
-  EXPECT_EQ(commitGridDrag(top.drag, {tuesday, 690}, zone), (Schedule{"t", at(2025, 3, 4, 10, 45), at(2025, 3, 4, 11, 0)}));
-  EXPECT_EQ(commitGridDrag(top.drag, {tuesday, 510}, zone), (Schedule{"t", at(2025, 3, 4, 8, 30), at(2025, 3, 4, 11, 0)}));
+  EXPECT_EQ(commitGridDrag(top.drag, {tuesday, 690}, zone),
+            (Schedule{"t", at(2025, 3, 4, 10, 45), at(2025, 3, 4, 11, 0)}));
+  EXPECT_EQ(commitGridDrag(top.drag, {tuesday, 510}, zone),
+            (Schedule{"t", at(2025, 3, 4, 8, 30), at(2025, 3, 4, 11, 0)}));
 
   const DragStart bottom = begin(DragKind::ResizeEnd, rowOf(t));
   EXPECT_EQ(bottom.target, (PointerTarget{tuesday, 645}));
   EXPECT_EQ(dragPreview(bottom.drag, {tuesday, 540}), (PreviewRange{tuesday, 600, 615}));
-  EXPECT_EQ(commitGridDrag(bottom.drag, {tuesday, 540}, zone), (Schedule{"t", at(2025, 3, 4, 10, 0), at(2025, 3, 4, 10, 15)}));
+  EXPECT_EQ(commitGridDrag(bottom.drag, {tuesday, 540}, zone),
+            (Schedule{"t", at(2025, 3, 4, 10, 0), at(2025, 3, 4, 10, 15)}));
   EXPECT_EQ(dragPreview(bottom.drag, {tuesday, 1425}), (PreviewRange{tuesday, 600, 1440}));
   // The bottom edge dragged onto the last slot ends the task at the next midnight.
-  EXPECT_EQ(commitGridDrag(bottom.drag, {tuesday, 1425}, zone), (Schedule{"t", at(2025, 3, 4, 10, 0), at(2025, 3, 5, 0, 0)}));
+  EXPECT_EQ(commitGridDrag(bottom.drag, {tuesday, 1425}, zone),
+            (Schedule{"t", at(2025, 3, 4, 10, 0), at(2025, 3, 5, 0, 0)}));
 }
 
 TEST_P(GridDragTest, ATaskWithoutALaterEndResizesFromItsQuarterHour) {
   const auto t = task("t", at(2025, 3, 4, 10, 0));
   const DragStart top = begin(DragKind::ResizeStart, rowOf(t));
   EXPECT_EQ(top.drag.baseEndDate, at(2025, 3, 4, 10, 15));
-  EXPECT_EQ(commitGridDrag(top.drag, {tuesday, 540}, zone), (Schedule{"t", at(2025, 3, 4, 9, 0), at(2025, 3, 4, 10, 15)}));
+  EXPECT_EQ(commitGridDrag(top.drag, {tuesday, 540}, zone),
+            (Schedule{"t", at(2025, 3, 4, 9, 0), at(2025, 3, 4, 10, 15)}));
 }
 
 TEST_P(GridDragTest, SlotsAreWallClockTimesOnTheDayTheClocksGoForward) {

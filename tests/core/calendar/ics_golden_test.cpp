@@ -31,7 +31,8 @@ std::vector<GoldenCase> goldenCases() {
   const fs::path own = fs::path(MORROWLY_TEST_DATA) / "ics";
   for (const auto& entry : fs::directory_iterator(own))
     if (entry.path().extension() == ".ics")
-      cases.push_back({entry.path().stem().string(), entry.path(), own / (entry.path().stem().string() + ".expected.json")});
+      cases.push_back(
+          {entry.path().stem().string(), entry.path(), own / (entry.path().stem().string() + ".expected.json")});
   // The shared samples are read where they are; their expected results live with ours.
   const fs::path shared = fs::path(MORROWLY_SHARED_DATA) / "ics-samples";
   if (fs::exists(shared))
@@ -61,18 +62,18 @@ TEST_P(IcsGolden, ReadsAsExpected) {
     std::ofstream(golden.expected) << actual.dump(2) << "\n";
     return;
   }
-  ASSERT_TRUE(fs::exists(golden.expected)) << golden.expected.filename() << " is missing; run with MORROWLY_UPDATE_GOLDEN=1";
+  ASSERT_TRUE(fs::exists(golden.expected))
+      << golden.expected.filename() << " is missing; run with MORROWLY_UPDATE_GOLDEN=1";
   const auto expected = nlohmann::json::parse(readFile(golden.expected));
   EXPECT_EQ(expected, actual) << "read result:\n" << actual.dump(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, IcsGolden, testing::ValuesIn(goldenCases()),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& c : name)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, IcsGolden, testing::ValuesIn(goldenCases()), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+});
 
 }  // namespace
 }  // namespace morrowly::calendar

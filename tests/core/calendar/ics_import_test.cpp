@@ -13,10 +13,13 @@ namespace {
 const time::Instant kNow = *time::parseIsoInstant("2025-03-01T08:00:00.000Z");
 
 std::string event(const std::string& uid, const std::string& summary, const std::string& extra = "") {
-  return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nSUMMARY:" + summary + "\r\nDTSTART:20250304T090000Z\r\n" + extra + "END:VEVENT\r\n";
+  return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nSUMMARY:" + summary + "\r\nDTSTART:20250304T090000Z\r\n" + extra +
+         "END:VEVENT\r\n";
 }
 
-std::string calendar(const std::string& events) { return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR\r\n"; }
+std::string calendar(const std::string& events) {
+  return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + events + "END:VCALENDAR\r\n";
+}
 
 class IcsImport : public ::testing::Test {
  protected:
@@ -40,9 +43,10 @@ TEST_F(IcsImport, ImportingTheSameFileTwiceAddsNothingTheSecondTime) {
   EXPECT_EQ(integrations.state()["lastIcsImportCount"], 3);
 
   fakes.clock.advance(60'000);
-  EXPECT_EQ(import(file), (IcsStatus{"success",
-                                     "Imported 0 ICS events as read-only calendar items. Skipped 3 duplicate or invalid "
-                                     "entries."}));
+  EXPECT_EQ(import(file),
+            (IcsStatus{"success",
+                       "Imported 0 ICS events as read-only calendar items. Skipped 3 duplicate or invalid "
+                       "entries."}));
   EXPECT_EQ(tasks.tasks().size(), 3u);
   EXPECT_EQ(integrations.state()["lastIcsImportCount"], 0);
   EXPECT_EQ(integrations.state()["lastIcsImportAt"], "2025-03-01T08:01:00.000Z");
@@ -90,7 +94,8 @@ TEST_F(IcsImport, AFileWithoutEventsChangesNothing) {
 
 TEST(IcsStatusTexts, CountTheirNouns) {
   EXPECT_EQ(importedStatus(1, 0).text, "Imported 1 ICS event as read-only calendar items.");
-  EXPECT_EQ(importedStatus(2, 1).text, "Imported 2 ICS events as read-only calendar items. Skipped 1 duplicate or invalid entries.");
+  EXPECT_EQ(importedStatus(2, 1).text,
+            "Imported 2 ICS events as read-only calendar items. Skipped 1 duplicate or invalid entries.");
   EXPECT_EQ(removedStatus(1), (IcsStatus{"success", "Removed 1 imported ICS event."}));
   EXPECT_EQ(removedStatus(4), (IcsStatus{"success", "Removed 4 imported ICS events."}));
   EXPECT_EQ(removedStatus(0), (IcsStatus{"info", "No imported ICS events to remove."}));
@@ -106,8 +111,9 @@ TEST(IntegrationsStore, KeepsDefaultsAndMergesWhatWasStored) {
                                              {"importPastMonths", 3},
                                              {"importFutureMonths", 12}}));
   }
-  fakes.storage.setItem("morrowly-calendar-integrations",
-                    R"({"state":{"importPastMonths":6,"lastIcsImportCount":2,"lastIcsImportAt":"2025-01-01T00:00:00.000Z"},"version":0})");
+  fakes.storage.setItem(
+      "morrowly-calendar-integrations",
+      R"({"state":{"importPastMonths":6,"lastIcsImportCount":2,"lastIcsImportAt":"2025-01-01T00:00:00.000Z"},"version":0})");
   IntegrationsStore store(services);
   EXPECT_EQ(store.state()["importPastMonths"], 6);
   EXPECT_EQ(store.state()["importFutureMonths"], 12);

@@ -17,22 +17,26 @@ TEST(ReadIcsText, ReadsFloatingTimesAndDatesInTheGivenZone) {
     const auto zone = time::Zone::named(name);
     const auto result = readIcsText(kFloating, zone);
     ASSERT_EQ(result.events.size(), 2u) << name;
-    EXPECT_EQ(result.events[0].dueDate, zone.toInstant(time::atTime({2025, 3, 4}, 9, 0), time::Choose::Earliest)) << name;
+    EXPECT_EQ(result.events[0].dueDate, zone.toInstant(time::atTime({2025, 3, 4}, 9, 0), time::Choose::Earliest))
+        << name;
     // A date alone is due at the very end of that local day: a date-only due.
     EXPECT_EQ(zone.toLocal(result.events[1].dueDate), time::atTime({2025, 3, 4}, 23, 59, 59, 999)) << name;
   }
 }
 
 TEST(ReadIcsText, DropsAByteOrderMark) {
-  const auto result = readIcsText("\xEF\xBB\xBF" "BEGIN:VEVENT\nUID:x\nSUMMARY:s\nDTSTART:20250304T090000Z\nEND:VEVENT",
-                                  time::Zone::named("UTC"));
+  const auto result = readIcsText(
+      "\xEF\xBB\xBF"
+      "BEGIN:VEVENT\nUID:x\nSUMMARY:s\nDTSTART:20250304T090000Z\nEND:VEVENT",
+      time::Zone::named("UTC"));
   EXPECT_EQ(result.events.size(), 1u);
 }
 
 TEST(ReadIcsText, ReportsProgressUpToTheWholeText) {
   std::string text;
   for (int i = 0; i < 30000; ++i)
-    text += "BEGIN:VEVENT\r\nUID:" + std::to_string(i) + "\r\nSUMMARY:Event\r\nDTSTART:20250304T090000Z\r\nEND:VEVENT\r\n";
+    text += "BEGIN:VEVENT\r\nUID:" + std::to_string(i) +
+            "\r\nSUMMARY:Event\r\nDTSTART:20250304T090000Z\r\nEND:VEVENT\r\n";
   std::vector<std::size_t> reports;
   const auto result = readIcsText(text, time::Zone::named("UTC"), [&](std::size_t read, std::size_t total) {
     EXPECT_EQ(total, text.size());

@@ -12,7 +12,7 @@ using testing::CalendarTest;
 
 TEST(ClockText, MinutesOfTheDayReadOnATwelveHourClock) {
   const std::pair<int, const char*> cases[] = {
-      {0, "12:00 AM"},   {555, "9:15 AM"},  {720, "12:00 PM"}, {1439, "11:59 PM"},
+      {0, "12:00 AM"},    {555, "9:15 AM"},   {720, "12:00 PM"}, {1439, "11:59 PM"},
       {1440, "12:00 AM"}, {5000, "12:00 AM"}, {-30, "12:00 AM"}, {785, "1:05 PM"},
   };
   for (const auto& [minute, text] : cases) EXPECT_EQ(formatMinuteOfDay(minute), text) << minute;
@@ -28,8 +28,8 @@ TEST(ClockText, QuickAddRangesAndDurations) {
   EXPECT_EQ(clockRangeText(at(11, 30), at(13, 0)), "11:30 AM\u20131 PM");
   EXPECT_EQ(clockRangeText(at(23, 45), at(23, 59)), "11:45\u201311:59 PM");
   const std::pair<std::int64_t, const char*> durations[] = {
-      {90 * 60'000, "1 hr 30 min"}, {120 * 60'000, "2 hr"}, {45 * 60'000, "45 min"}, {0, "0 min"},
-      {-60'000, "0 min"},          {14 * 60'000 + 29'999, "14 min"}, {14 * 60'000 + 30'000, "15 min"},
+      {90 * 60'000, "1 hr 30 min"}, {120 * 60'000, "2 hr"},           {45 * 60'000, "45 min"},          {0, "0 min"},
+      {-60'000, "0 min"},           {14 * 60'000 + 29'999, "14 min"}, {14 * 60'000 + 30'000, "15 min"},
   };
   for (const auto& [ms, text] : durations) EXPECT_EQ(durationText(ms), text) << ms;
 }

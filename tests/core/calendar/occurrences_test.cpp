@@ -95,14 +95,13 @@ TEST_P(Occurrences, RowsByDayAreInTimeOrderAndTiesKeepTheListOrder) {
   auto daily = task("daily", at(2025, 3, 3, 9, 0));
   daily.recurrence = rule(R"({"frequency":"daily","interval":1})");
   const std::vector<tasks::Task> list{
-      task("b-nine", at(2025, 3, 4, 9, 0)), task("eight", at(2025, 3, 4, 8, 0)), daily,
+      task("b-nine", at(2025, 3, 4, 9, 0)), task("eight", at(2025, 3, 4, 8, 0)),   daily,
       task("a-nine", at(2025, 3, 4, 9, 0)), task("outside", at(2025, 3, 6, 9, 0)), task("undated", std::nullopt),
   };
   const RowsByDay byDay = occurrencesByDay(list, {2025, 3, 3}, {2025, 3, 5}, zone);
   ASSERT_EQ(byDay.size(), 3u);
   EXPECT_EQ(keys(byDay.at({2025, 3, 3})), std::vector<std::string>{"daily@2025-03-03"});
-  EXPECT_EQ(keys(byDay.at({2025, 3, 4})),
-            (std::vector<std::string>{"eight", "b-nine", "daily@2025-03-04", "a-nine"}));
+  EXPECT_EQ(keys(byDay.at({2025, 3, 4})), (std::vector<std::string>{"eight", "b-nine", "daily@2025-03-04", "a-nine"}));
   EXPECT_EQ(keys(byDay.at({2025, 3, 5})), std::vector<std::string>{"daily@2025-03-05"});
 }
 

@@ -56,10 +56,10 @@ TEST(PopoverAnchor, ThePopoverStaysInsideTheWindow) {
   };
   const Case cases[] = {
       {{600, 500}, Size{1200, 800}, {600, 490}},
-      {{100, 100}, Size{1200, 800}, {292, 232}},    // half of 560 plus the margin; the lowest top
+      {{100, 100}, Size{1200, 800}, {292, 232}},  // half of 560 plus the margin; the lowest top
       {{1190, 795}, Size{1200, 800}, {908, 785}},
-      {{50, 300}, Size{400, 800}, {196, 290}},      // 92 % of a narrow window
-      {{50, 300}, Size{200, 200}, {96, 188}},       // no room at all: the far bound wins
+      {{50, 300}, Size{400, 800}, {196, 290}},  // 92 % of a narrow window
+      {{50, 300}, Size{200, 200}, {96, 188}},   // no room at all: the far bound wins
       {{50, 300}, std::nullopt, {360, 260}},
   };
   for (const auto& c : cases) {

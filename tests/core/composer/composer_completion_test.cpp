@@ -46,7 +46,8 @@ TEST_F(ComposerCompletionTest, KnownCategoriesSuggestionsAndOptions) {
 
   EXPECT_EQ(categoryOptions({"work"}, " \"Work\" "), (std::vector<CategoryOption>{{"work", "work", false}}));
   EXPECT_EQ(categoryOptions({"work", "homework"}, "wor"),
-            (std::vector<CategoryOption>{{"wor", "Use \"wor\"", true}, {"work", "work", false}, {"homework", "homework", false}}));
+            (std::vector<CategoryOption>{
+                {"wor", "Use \"wor\"", true}, {"work", "work", false}, {"homework", "homework", false}}));
   EXPECT_TRUE(categoryOptions({}, "  ").empty());
 }
 

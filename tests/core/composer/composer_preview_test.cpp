@@ -18,7 +18,8 @@ class ComposerPreviewTest : public testing::ComposerTest {
 TEST_F(ComposerPreviewTest, SummarySentenceNamesWhatTheLineSays) {
   const std::pair<const char*, std::optional<std::string>> rows[] = {
       {"!high @tomorrow Call the dentist", "Add \"Call the dentist\", due Tomorrow, marked high priority."},
-      {"%work @@eng #bug #ui !! @today Fix", "Add \"Fix\", due Today, in \"Work\", filed under \"eng\", tagged #bug, #ui, marked critical."},
+      {"%work @@eng #bug #ui !! @today Fix",
+       "Add \"Fix\", due Today, in \"Work\", filed under \"eng\", tagged #bug, #ui, marked critical."},
       {"@3/7 !l", "due Fri, 7 Mar, marked low priority."},
       {"", std::nullopt},
       {"!urgent", std::nullopt},
@@ -38,8 +39,7 @@ TEST_F(ComposerPreviewTest, ChipsShowTheHintsWithoutTheirLabelPrefixes) {
                                {"priority", "High priority", false},
                                {"critical", "Critical", false},
                                {"due", "End At: " + locale.mediumDateTime(time::atTime({2025, 3, 9}, 10, 0)), false}}));
-  EXPECT_EQ(chips("Call @tomorrow #"),
-            (std::vector<Chip>{{"due", "Wed 5 Mar", false}, {"tag", "Tag…", true}}));
+  EXPECT_EQ(chips("Call @tomorrow #"), (std::vector<Chip>{{"due", "Wed 5 Mar", false}, {"tag", "Tag…", true}}));
 }
 
 }  // namespace

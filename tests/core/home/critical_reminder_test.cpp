@@ -48,13 +48,22 @@ TEST_P(CriticalReminderTest, TheEarliestCandidateLeadsAndTheWorstDayNamesTheStat
     CriticalStatus status;
     std::optional<std::string> more;
   } cases[] = {
-      {"due today, late in the day", {critical("undated", std::nullopt), critical("tonight", at(2025, 3, 10, 23, 59))},
-       "tonight", CriticalStatus::DueToday, "+1 more"},
+      {"due today, late in the day",
+       {critical("undated", std::nullopt), critical("tonight", at(2025, 3, 10, 23, 59))},
+       "tonight",
+       CriticalStatus::DueToday,
+       "+1 more"},
       {"an overdue task comes first",
-       {critical("undated", std::nullopt), critical("today", at(2025, 3, 10, 0, 0)), critical("yesterday", at(2025, 3, 9, 23, 59))},
-       "yesterday", CriticalStatus::Overdue, "+2 more"},
-      {"undated ties keep the list's order", {critical("u1", std::nullopt), critical("u2", std::nullopt)}, "u1",
-       CriticalStatus::Critical, "+1 more"},
+       {critical("undated", std::nullopt), critical("today", at(2025, 3, 10, 0, 0)),
+        critical("yesterday", at(2025, 3, 9, 23, 59))},
+       "yesterday",
+       CriticalStatus::Overdue,
+       "+2 more"},
+      {"undated ties keep the list's order",
+       {critical("u1", std::nullopt), critical("u2", std::nullopt)},
+       "u1",
+       CriticalStatus::Critical,
+       "+1 more"},
   };
   for (const auto& c : cases) {
     const auto reminder = remind(c.list);

@@ -15,7 +15,8 @@ namespace morrowly::testing {
 class HomeFixture : public InEachZone {
  protected:
   HomeFixture() {
-    blocks::saveBlocks(settings, nlohmann::json::array({{{"name", "Morning"}, {"startMinutes", 360}, {"endMinutes", 720}}}));
+    blocks::saveBlocks(settings,
+                       nlohmann::json::array({{{"name", "Morning"}, {"startMinutes", 360}, {"endMinutes", 720}}}));
   }
 
   tasks::Task task(std::string id, std::optional<std::string> block, std::optional<time::Instant> due,

@@ -23,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, HomeView, ::testing::ValuesIn(testing::kTestZone
 
 TEST_P(HomeView, TheCurrentBlockHeadsTheScreenAndFiltersTheCard) {
   list = {task("later", "Morning", at(2025, 3, 12, 9, 0)), task("elsewhere", "Evening", at(2025, 3, 10, 9, 0)),
-          task("soonest", "morning", at(2025, 3, 10, 9, 0)), task("done today", "Morning", at(2025, 3, 10, 7, 0), true)};
+          task("soonest", "morning", at(2025, 3, 10, 9, 0)),
+          task("done today", "Morning", at(2025, 3, 10, 7, 0), true)};
   const json v = view();
   EXPECT_EQ(v["heading"], "Morning");
   EXPECT_EQ(v["timeRange"], "06:00-12:00");
@@ -73,7 +74,8 @@ TEST_P(HomeView, CompletingTasksMovesTheCardOnUntilAllIsDone) {
   const json card = view()["focusCard"];
   EXPECT_EQ(card["focusedTask"], nullptr);
   EXPECT_EQ(card["countLine"], "2 total · 0 active");
-  EXPECT_EQ(card["empty"], json({{"headline", "All caught up"}, {"hint", "Every task in this view is done for today."}}));
+  EXPECT_EQ(card["empty"],
+            json({{"headline", "All caught up"}, {"hint", "Every task in this view is done for today."}}));
 
   list = {task("undated", "Morning", std::nullopt, true)};
   EXPECT_EQ(view()["focusCard"]["empty"]["headline"], "Nothing here yet");

@@ -12,7 +12,8 @@ namespace {
 class SidebarTasks : public testing::HomeFixture {
  protected:
   SidebarTasks() {
-    list = {task("morning today", "Morning", at(2025, 3, 10, 9, 0)), task("evening today", "Evening", at(2025, 3, 10, 19, 0)),
+    list = {task("morning today", "Morning", at(2025, 3, 10, 9, 0)),
+            task("evening today", "Evening", at(2025, 3, 10, 19, 0)),
             task("morning next week", "Morning", at(2025, 3, 17, 9, 0))};
   }
   json panel(const std::string& route, FocusMode mode = FocusMode::CurrentBlock, bool labels = true) {

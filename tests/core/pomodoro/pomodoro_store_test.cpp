@@ -58,8 +58,12 @@ TEST_F(PomodoroStoreTest, EveryChangeIsWrittenAndAnnounced) {
   timer->start();
   run(3000);
   EXPECT_EQ(stored(), json({{"state",
-                             {{"phase", "focus"}, {"secondsLeft", 1497}, {"isRunning", true}, {"completedFocusSessions", 0},
-                              {"lastActiveDay", "Mon Dec 14 2026"}, {"linkedTaskTitle", nullptr}}},
+                             {{"phase", "focus"},
+                              {"secondsLeft", 1497},
+                              {"isRunning", true},
+                              {"completedFocusSessions", 0},
+                              {"lastActiveDay", "Mon Dec 14 2026"},
+                              {"linkedTaskTitle", nullptr}}},
                             {"version", 0}}));
   EXPECT_EQ(timer->revision(), 4u);  // start and three ticks
   timer->pause();
@@ -93,11 +97,13 @@ TEST_F(PomodoroStoreTest, ARunningTimerCarriesOnAfterARestart) {
 }
 
 TEST_F(PomodoroStoreTest, TheDayCheckResetsTheCountAtTheFirstCheckOfANewDay) {
-  fake.storage.setItem("morrowly-pomodoro",
-                       json({{"state", {{"phase", "shortBreak"}, {"secondsLeft", 120}, {"completedFocusSessions", 3},
-                                        {"lastActiveDay", "Mon Dec 14 2026"}}},
-                             {"version", 0}})
-                           .dump());
+  fake.storage.setItem("morrowly-pomodoro", json({{"state",
+                                                   {{"phase", "shortBreak"},
+                                                    {"secondsLeft", 120},
+                                                    {"completedFocusSessions", 3},
+                                                    {"lastActiveDay", "Mon Dec 14 2026"}}},
+                                                  {"version", 0}})
+                                                .dump());
   fake.clock.set(at(2026, 12, 14, 23, 50));
   auto timer = open();
   EXPECT_EQ(timer->state().completedFocusSessions, 3);
@@ -112,14 +118,15 @@ TEST_F(PomodoroStoreTest, TheDayCheckResetsTheCountAtTheFirstCheckOfANewDay) {
 }
 
 TEST_F(PomodoroStoreTest, AStaleCountIsResetWhenOpenedOnALaterDay) {
-  fake.storage.setItem("morrowly-pomodoro",
-                       json({{"state", {{"completedFocusSessions", 2}, {"lastActiveDay", "Fri Dec 11 2026"}}}, {"version", 0}})
-                           .dump());
+  fake.storage.setItem(
+      "morrowly-pomodoro",
+      json({{"state", {{"completedFocusSessions", 2}, {"lastActiveDay", "Fri Dec 11 2026"}}}, {"version", 0}}).dump());
   EXPECT_EQ(open()->state().completedFocusSessions, 0);
 }
 
 TEST_F(PomodoroStoreTest, UnreadableDocumentsAreReplacedAtTheNextChange) {
-  for (const std::string& text : std::vector<std::string>{"{not json", json({{"state", {{"isRunning", true}}}, {"version", 1}}).dump()}) {
+  for (const std::string& text :
+       std::vector<std::string>{"{not json", json({{"state", {{"isRunning", true}}}, {"version", 1}}).dump()}) {
     fake.storage.setItem("morrowly-pomodoro", text);
     auto timer = open();
     EXPECT_FALSE(timer->state().isRunning);
@@ -132,9 +139,9 @@ TEST_F(PomodoroStoreTest, UnreadableDocumentsAreReplacedAtTheNextChange) {
 }
 
 TEST_F(PomodoroStoreTest, ResetDuringARunningLongBreakStopsItAtItsFullLength) {
-  fake.storage.setItem("morrowly-pomodoro",
-                       json({{"state", {{"phase", "longBreak"}, {"secondsLeft", 400}, {"isRunning", true}}}, {"version", 0}})
-                           .dump());
+  fake.storage.setItem(
+      "morrowly-pomodoro",
+      json({{"state", {{"phase", "longBreak"}, {"secondsLeft", 400}, {"isRunning", true}}}, {"version", 0}}).dump());
   auto timer = open();
   run(2000);
   timer->reset();

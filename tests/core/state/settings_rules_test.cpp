@@ -13,8 +13,15 @@ TEST(ZoomNormalisation, RoundsToTheGridInDoublePrecisionAndClamps) {
     json input;
     double expected;
   } cases[] = {
-      {1.35, 1.4000000000000001}, {2, 1.6},   {0.66, 0.7000000000000001}, {0.2, 0.7}, {1, 1},
-      {1.25, 1.3},                {"1.2", 1}, {nullptr, 1},               {json::object(), 1},
+      {1.35, 1.4000000000000001},
+      {2, 1.6},
+      {0.66, 0.7000000000000001},
+      {0.2, 0.7},
+      {1, 1},
+      {1.25, 1.3},
+      {"1.2", 1},
+      {nullptr, 1},
+      {json::object(), 1},
   };
   for (const auto& c : cases) EXPECT_EQ(normalizeZoom(c.input), c.expected) << c.input.dump();
   EXPECT_EQ(normalizeZoom(std::numeric_limits<double>::quiet_NaN()), 1.0);
@@ -48,7 +55,8 @@ TEST(AudioPrefs, NormalisesVolumeEnabledAndSelection) {
        {{"soundEnabled", true}, {"volume", 80}, {"taskClickSoundId", "custom:abc"}}},
       {{{"volume", -3}, {"taskClickSoundId", "builtin:piano"}},
        {{"soundEnabled", true}, {"volume", 0}, {"taskClickSoundId", "builtin:piano"}}},
-      {{{"taskClickSoundId", "builtin:drum"}}, {{"soundEnabled", true}, {"volume", 80}, {"taskClickSoundId", "builtin:happy"}}},
+      {{{"taskClickSoundId", "builtin:drum"}},
+       {{"soundEnabled", true}, {"volume", 80}, {"taskClickSoundId", "builtin:happy"}}},
       {nullptr, defaultAudioPrefs()},
   };
   for (const auto& c : cases) EXPECT_EQ(normalizeAudioPrefs(c.candidate, sounds), c.expected) << c.candidate.dump();

@@ -42,7 +42,8 @@ TEST(SettingsStore, LoadRepairsThemeAndSoundsAndTakesTheRestAsStored) {
   auto services = fake.services();
   SettingsStore store(services, false);
   EXPECT_EQ(store.state()["theme"], "system");
-  EXPECT_EQ(store.state()["audioPrefs"], json({{"soundEnabled", true}, {"volume", 100}, {"taskClickSoundId", "builtin:happy"}}));
+  EXPECT_EQ(store.state()["audioPrefs"],
+            json({{"soundEnabled", true}, {"volume", 100}, {"taskClickSoundId", "builtin:happy"}}));
   EXPECT_EQ(store.state()["sidebar"], "odd");
   EXPECT_EQ(store.state()["zoomLevel"], 1.25);
 }
@@ -94,8 +95,10 @@ TEST(SettingsStore, CustomSoundsSelectOnAddAndFallBackOnRemove) {
   fakes::FakeServices fake;
   auto services = fake.services();
   SettingsStore store(services, false);
-  store.addCustomSound({{"id", "a"}, {"name", "A"}, {"dataUrl", "data:audio/mpeg;base64,AA"}, {"mimeType", "audio/mpeg"}});
-  store.addCustomSound({{"id", "b"}, {"name", "B"}, {"dataUrl", "data:audio/mpeg;base64,AA"}, {"mimeType", "audio/mpeg"}});
+  store.addCustomSound(
+      {{"id", "a"}, {"name", "A"}, {"dataUrl", "data:audio/mpeg;base64,AA"}, {"mimeType", "audio/mpeg"}});
+  store.addCustomSound(
+      {{"id", "b"}, {"name", "B"}, {"dataUrl", "data:audio/mpeg;base64,AA"}, {"mimeType", "audio/mpeg"}});
   EXPECT_EQ(store.state()["audioPrefs"]["taskClickSoundId"], "custom:b");
   store.removeCustomSound("a");
   EXPECT_EQ(store.state()["audioPrefs"]["taskClickSoundId"], "custom:b");
@@ -108,7 +111,7 @@ TEST(SettingsStore, UnavailableStorageKeepsChangesInMemoryAndSaysSoEachTime) {
   fakes::FakeServices fake;
   MemoryKeyValueStore unavailable(false);
   Services services{unavailable, fake.health, fake.clock, fake.scheduler, fake.console,
-                    fake.events, fake.ids, fake.zone, fake.locale};
+                    fake.events, fake.ids,    fake.zone,  fake.locale};
   SettingsStore store(services, false);
   store.setTheme("dark");
   store.setZoomLevel(1.2);

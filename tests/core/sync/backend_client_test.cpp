@@ -9,8 +9,11 @@ namespace morrowly::sync {
 namespace {
 
 std::string sessionBody(const std::string& access, const std::string& refresh, int expiresIn = 3600) {
-  return nlohmann::json{{"access_token", access}, {"refresh_token", refresh}, {"expires_in", expiresIn},
-                        {"token_type", "bearer"}, {"user", {{"id", "u1"}, {"email", "a@x.com"}}}}
+  return nlohmann::json{{"access_token", access},
+                        {"refresh_token", refresh},
+                        {"expires_in", expiresIn},
+                        {"token_type", "bearer"},
+                        {"user", {{"id", "u1"}, {"email", "a@x.com"}}}}
       .dump();
 }
 

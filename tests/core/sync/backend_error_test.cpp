@@ -12,7 +12,8 @@ TEST(BackendErrorMessage, ReadsEveryErrorShapeAsTheOfficialClientsDo) {
     std::string expected;
   };
   const Case cases[] = {
-      {400, R"({"code":400,"error_code":"invalid_credentials","msg":"Invalid login credentials"})", "Invalid login credentials"},
+      {400, R"({"code":400,"error_code":"invalid_credentials","msg":"Invalid login credentials"})",
+       "Invalid login credentials"},
       {422, R"({"code":"user_already_exists","message":"User already registered"})", "User already registered"},
       {400, R"({"error":"invalid_request","error_description":"refresh_token required"})", "refresh_token required"},
       {401, R"({"message":"Invalid API key","hint":"Double check"})", "Invalid API key"},

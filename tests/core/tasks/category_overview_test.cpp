@@ -26,7 +26,11 @@ TEST_F(CategoryOverviewScreen, RowsCountOwnTasksAndMarkUnstyledNames) {
       makeTask("a", [](Task& t) { t.category = "gym"; }),
       makeTask("b", [](Task& t) { t.category = "Gym"; }),
       makeTask("c", [](Task& t) { t.category = "work"; }),
-      makeTask("d", [](Task& t) { t.category = "Imported"; t.kind = Kind::Ics; }),
+      makeTask("d",
+               [](Task& t) {
+                 t.category = "Imported";
+                 t.kind = Kind::Ics;
+               }),
   };
   const auto overview = categoryOverview(settings, tasks, testing::english());
   EXPECT_EQ(overview.countText, "2 categories");

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, DateTexts, ::testing::ValuesIn(testing::kTestZon
 TEST_P(DateTexts, ADueAt2359ShowsTheDateAlone) {
   EXPECT_EQ(formatDue(at(2025, 3, 4, 23, 59), zone, english()), "Mar 4, 2025");
   EXPECT_EQ(formatDue(at(2025, 3, 4, 0, 0), zone, english()), std::string("Mar 4, 2025, 12:00") + kNarrowSpace + "AM");
-  EXPECT_EQ(formatDue(at(2025, 3, 4, 23, 58), zone, english()), std::string("Mar 4, 2025, 11:58") + kNarrowSpace + "PM");
+  EXPECT_EQ(formatDue(at(2025, 3, 4, 23, 58), zone, english()),
+            std::string("Mar 4, 2025, 11:58") + kNarrowSpace + "PM");
   EXPECT_EQ(formatDue(at(2025, 3, 4, 23, 59), zone, time::UserLocale::named("de_DE")), "04.03.2025");
 }
 
@@ -49,10 +50,17 @@ TEST_P(DateTexts, DurationRoundsToMinutesThenHours) {
     std::optional<std::string> expected;
   };
   const Case cases[] = {
-      {30 * 60'000, "30 min"},        {29 * 60'000 + 30'000, "30 min"}, {29 * 60'000 + 29'999, "29 min"},
-      {59 * 60'000 + 36'000, "1 hr"}, {60 * 60'000, "1 hr"},            {89 * 60'000, "1 hr"},
-      {90 * 60'000, "2 hr"},          {150 * 60'000, "3 hr"},           {29'999, std::nullopt},
-      {0, std::nullopt},              {-60 * 60'000, std::nullopt},
+      {30 * 60'000, "30 min"},
+      {29 * 60'000 + 30'000, "30 min"},
+      {29 * 60'000 + 29'999, "29 min"},
+      {59 * 60'000 + 36'000, "1 hr"},
+      {60 * 60'000, "1 hr"},
+      {89 * 60'000, "1 hr"},
+      {90 * 60'000, "2 hr"},
+      {150 * 60'000, "3 hr"},
+      {29'999, std::nullopt},
+      {0, std::nullopt},
+      {-60 * 60'000, std::nullopt},
   };
   const time::Instant due = at(2025, 3, 4, 9, 0);
   for (const auto& c : cases) EXPECT_EQ(formatDuration(spanning(due, due.plusMs(c.spanMs))), c.expected) << c.spanMs;

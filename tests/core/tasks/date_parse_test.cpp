@@ -7,8 +7,8 @@
 namespace morrowly::tasks {
 namespace {
 
-using time::LocalDateTime;
 using time::atTime;
+using time::LocalDateTime;
 
 const time::UserLocale& english() {
   static const time::UserLocale locale = time::UserLocale::named("en_US");
@@ -21,15 +21,32 @@ TEST(ParseTimeOfDay, ReadsTheSixPatternsAndNothingElse) {
     std::optional<TimeOfDay> expected;
   };
   const Case cases[] = {
-      {"9:30pm", TimeOfDay{21, 30}}, {"9:30 PM", TimeOfDay{21, 30}}, {"9pm", TimeOfDay{21, 0}},
-      {"9 pm", TimeOfDay{21, 0}},    {"21:30", TimeOfDay{21, 30}},   {"09:30", TimeOfDay{9, 30}},
-      {"9:30", TimeOfDay{9, 30}},    {"0:05", TimeOfDay{0, 5}},      {"12am", TimeOfDay{0, 0}},
-      {"12:15pm", TimeOfDay{12, 15}}, {"11:59 Am", TimeOfDay{11, 59}}, {"10PM", TimeOfDay{22, 0}},
-      {"9.30", std::nullopt},        {"930", std::nullopt},          {"930pm", std::nullopt},
-      {" 9pm", std::nullopt},        {"9pm ", std::nullopt},         {"13pm", std::nullopt},
-      {"0am", std::nullopt},         {"24:00", std::nullopt},        {"9:60", std::nullopt},
-      {"9:5", std::nullopt},         {"9:30p", std::nullopt},        {"9:30  pm", std::nullopt},
-      {"", std::nullopt},            {"pm", std::nullopt},
+      {"9:30pm", TimeOfDay{21, 30}},
+      {"9:30 PM", TimeOfDay{21, 30}},
+      {"9pm", TimeOfDay{21, 0}},
+      {"9 pm", TimeOfDay{21, 0}},
+      {"21:30", TimeOfDay{21, 30}},
+      {"09:30", TimeOfDay{9, 30}},
+      {"9:30", TimeOfDay{9, 30}},
+      {"0:05", TimeOfDay{0, 5}},
+      {"12am", TimeOfDay{0, 0}},
+      {"12:15pm", TimeOfDay{12, 15}},
+      {"11:59 Am", TimeOfDay{11, 59}},
+      {"10PM", TimeOfDay{22, 0}},
+      {"9.30", std::nullopt},
+      {"930", std::nullopt},
+      {"930pm", std::nullopt},
+      {" 9pm", std::nullopt},
+      {"9pm ", std::nullopt},
+      {"13pm", std::nullopt},
+      {"0am", std::nullopt},
+      {"24:00", std::nullopt},
+      {"9:60", std::nullopt},
+      {"9:5", std::nullopt},
+      {"9:30p", std::nullopt},
+      {"9:30  pm", std::nullopt},
+      {"", std::nullopt},
+      {"pm", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseTimeOfDay(c.text, english()), c.expected) << '"' << c.text << '"';
 }

@@ -11,7 +11,8 @@ using testing::makeTask;
 
 std::vector<Task> tasksWith(int done, int open, std::vector<std::string> categories = {}) {
   std::vector<Task> tasks;
-  for (int i = 0; i < done + open; ++i) tasks.push_back(makeTask(std::to_string(i), [&](Task& t) { t.done = i < done; }));
+  for (int i = 0; i < done + open; ++i)
+    tasks.push_back(makeTask(std::to_string(i), [&](Task& t) { t.done = i < done; }));
   for (std::size_t i = 0; i < categories.size() && i < tasks.size(); ++i) tasks[i].category = categories[i];
   return tasks;
 }

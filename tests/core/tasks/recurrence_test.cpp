@@ -8,8 +8,8 @@ namespace morrowly::tasks {
 namespace {
 
 using nlohmann::json;
-using time::LocalDateTime;
 using time::atTime;
+using time::LocalDateTime;
 
 TEST(NormalizeRecurrence, RepairsLooseRulesAndRefusesUnknownOnes) {
   struct Case {
@@ -66,13 +66,14 @@ TEST_P(NextOccurrence, StepsInTheLocalWallClock) {
   };
   const Case cases[] = {
       {"daily", R"({"frequency":"daily","interval":1})", atTime({2025, 3, 1}, 9, 0), atTime({2025, 3, 2}, 9, 0)},
-      {"every 3 days", R"({"frequency":"daily","interval":3})", atTime({2025, 2, 27}, 9, 0), atTime({2025, 3, 2}, 9, 0)},
+      {"every 3 days", R"({"frequency":"daily","interval":3})", atTime({2025, 2, 27}, 9, 0),
+       atTime({2025, 3, 2}, 9, 0)},
       {"monthly from 31 Jan", R"({"frequency":"monthly","interval":1})", atTime({2025, 1, 31}, 9, 0),
        atTime({2025, 2, 28}, 9, 0)},
       {"monthly from 31 Jan, leap year", R"({"frequency":"monthly","interval":1})", atTime({2024, 1, 31}, 9, 0),
        atTime({2024, 2, 29}, 9, 0)},
-      {"monthly from 28 Feb stays on the 28th", R"({"frequency":"monthly","interval":1})",
-       atTime({2025, 2, 28}, 9, 0), atTime({2025, 3, 28}, 9, 0)},
+      {"monthly from 28 Feb stays on the 28th", R"({"frequency":"monthly","interval":1})", atTime({2025, 2, 28}, 9, 0),
+       atTime({2025, 3, 28}, 9, 0)},
       {"every 2 months over the year's end", R"({"frequency":"monthly","interval":2})", atTime({2025, 12, 31}, 8, 15),
        atTime({2026, 2, 28}, 8, 15)},
       {"weekly, no days", R"({"frequency":"weekly","interval":2})", atTime({2025, 3, 4}, 9, 0),
@@ -81,9 +82,8 @@ TEST_P(NextOccurrence, StepsInTheLocalWallClock) {
        atTime({2025, 3, 7}, 9, 0), atTime({2025, 3, 10}, 9, 0)},
       {"Mon+Fri every 3 weeks from Friday", R"({"frequency":"weekly","interval":3,"weekdays":[1,5]})",
        atTime({2025, 3, 7}, 9, 0), atTime({2025, 3, 24}, 9, 0)},
-      {"Mon+Fri every 3 weeks from Monday stays in the week",
-       R"({"frequency":"weekly","interval":3,"weekdays":[5,1]})", atTime({2025, 3, 3}, 9, 0),
-       atTime({2025, 3, 7}, 9, 0)},
+      {"Mon+Fri every 3 weeks from Monday stays in the week", R"({"frequency":"weekly","interval":3,"weekdays":[5,1]})",
+       atTime({2025, 3, 3}, 9, 0), atTime({2025, 3, 7}, 9, 0)},
       {"Wednesday only, due on a Tuesday", R"({"frequency":"weekly","interval":1,"weekdays":[3]})",
        atTime({2025, 3, 4}, 9, 0), atTime({2025, 3, 5}, 9, 0)},
       {"Mon+Wed every 2 weeks from Wednesday", R"({"frequency":"weekly","interval":2,"weekdays":[1,3]})",

@@ -25,7 +25,11 @@ TEST(TaskOrder, DoneTasksFollowOpenOnesInBothDirectionsExceptByStatus) {
   const std::vector<Task> tasks{
       makeTask("none"),
       makeTask("low", [](Task& t) { t.priority = Priority::Low; }),
-      makeTask("done high", [](Task& t) { t.priority = Priority::High; t.done = true; }),
+      makeTask("done high",
+               [](Task& t) {
+                 t.priority = Priority::High;
+                 t.done = true;
+               }),
       makeTask("high", [](Task& t) { t.priority = Priority::High; }),
       makeTask("medium", [](Task& t) { t.priority = Priority::Medium; }),
   };
@@ -37,10 +41,31 @@ TEST(TaskOrder, DoneTasksFollowOpenOnesInBothDirectionsExceptByStatus) {
 
 TEST(TaskOrder, EachFieldThenTitleAndDescReversesBoth) {
   const std::vector<Task> tasks{
-      makeTask("b", [](Task& t) { t.dueDate = at(5); t.createdAt = at(1); t.updatedAt = at(9); }),
-      makeTask("É", [](Task& t) { t.dueDate = at(5); t.critical = true; t.createdAt = at(3); t.updatedAt = at(2); }),
-      makeTask("a", [](Task& t) { t.createdAt = at(2); t.updatedAt = at(4); }),
-      makeTask("d", [](Task& t) { t.dueDate = at(1); t.critical = true; t.createdAt = at(3); t.updatedAt = at(4); }),
+      makeTask("b",
+               [](Task& t) {
+                 t.dueDate = at(5);
+                 t.createdAt = at(1);
+                 t.updatedAt = at(9);
+               }),
+      makeTask("É",
+               [](Task& t) {
+                 t.dueDate = at(5);
+                 t.critical = true;
+                 t.createdAt = at(3);
+                 t.updatedAt = at(2);
+               }),
+      makeTask("a",
+               [](Task& t) {
+                 t.createdAt = at(2);
+                 t.updatedAt = at(4);
+               }),
+      makeTask("d",
+               [](Task& t) {
+                 t.dueDate = at(1);
+                 t.critical = true;
+                 t.createdAt = at(3);
+                 t.updatedAt = at(4);
+               }),
   };
   const struct {
     TaskSortField field;
@@ -48,12 +73,9 @@ TEST(TaskOrder, EachFieldThenTitleAndDescReversesBoth) {
     Ids expected;
   } cases[] = {
       // Equal due times fall back to the title, accents and case ignored; no due date is last.
-      {TaskSortField::DueDate, Asc, {"d", "b", "É", "a"}},
-      {TaskSortField::DueDate, Desc, {"a", "É", "b", "d"}},
-      {TaskSortField::Title, Asc, {"a", "b", "d", "É"}},
-      {TaskSortField::Critical, Asc, {"d", "É", "a", "b"}},
-      {TaskSortField::CreatedAt, Asc, {"b", "a", "d", "É"}},
-      {TaskSortField::UpdatedAt, Asc, {"É", "a", "d", "b"}},
+      {TaskSortField::DueDate, Asc, {"d", "b", "É", "a"}},    {TaskSortField::DueDate, Desc, {"a", "É", "b", "d"}},
+      {TaskSortField::Title, Asc, {"a", "b", "d", "É"}},      {TaskSortField::Critical, Asc, {"d", "É", "a", "b"}},
+      {TaskSortField::CreatedAt, Asc, {"b", "a", "d", "É"}},  {TaskSortField::UpdatedAt, Asc, {"É", "a", "d", "b"}},
       {TaskSortField::UpdatedAt, Desc, {"b", "d", "a", "É"}},
   };
   for (const auto& c : cases)

@@ -23,9 +23,22 @@ class TaskListViews : public morrowly::testing::InEachZone {
   Services services = fake.services();
   state::SettingsStore settings{services, false};
   std::vector<Task> tasks{
-      makeTask("Call", [&](Task& t) { t.block = "Evening"; t.dueDate = at(2025, 3, 10, 18, 0); }),
-      makeTask("Run", [](Task& t) { t.block = "Morning"; t.category = "Gym"; }),
-      makeTask("Meeting", [&](Task& t) { t.kind = Kind::Ics; t.block = "Work"; t.dueDate = at(2025, 3, 10, 9, 0); }),
+      makeTask("Call",
+               [&](Task& t) {
+                 t.block = "Evening";
+                 t.dueDate = at(2025, 3, 10, 18, 0);
+               }),
+      makeTask("Run",
+               [](Task& t) {
+                 t.block = "Morning";
+                 t.category = "Gym";
+               }),
+      makeTask("Meeting",
+               [&](Task& t) {
+                 t.kind = Kind::Ics;
+                 t.block = "Work";
+                 t.dueDate = at(2025, 3, 10, 9, 0);
+               }),
   };
 };
 INSTANTIATE_TEST_SUITE_P(Zones, TaskListViews, ::testing::ValuesIn(morrowly::testing::kTestZones),

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/blocks/block_list.h"
-#include "core/tasks/block_names.h"
 #include "core/blocks/category_list.h"
+#include "core/tasks/block_names.h"
 #include "core/tasks/category_names.h"
 #include "support/fakes.h"
 
@@ -36,7 +36,7 @@ TEST_F(TaskNames, ConfiguredBlockSpellingsComeFirstAndAllAreSortedByTheLocale) {
   EXPECT_EQ(taskBlockNames(list, locale), (std::vector<std::string>{"Evening", "Gym"}));
 
   blocks::saveBlocks(settings, json::array({{{"name", "Work"}, {"startMinutes", 540}, {"endMinutes", 1020}},
-                                    {{"name", "evening"}, {"startMinutes", 1080}, {"endMinutes", 1320}}}));
+                                            {{"name", "evening"}, {"startMinutes", 1080}, {"endMinutes", 1320}}}));
   EXPECT_EQ(blockNameChoices(settings, list, locale), (std::vector<std::string>{"evening", "Gym", "Work"}));
 }
 
@@ -46,7 +46,7 @@ TEST_F(TaskNames, ATaskBelongsToABlockByItsNameWithoutRegardToCase) {
     std::optional<std::string> blockName;
     bool belongs;
   } cases[] = {
-      {" morning ", "Morning", true}, {"Morning", "Evening", false}, {std::nullopt, "Morning", false},
+      {" morning ", "Morning", true},     {"Morning", "Evening", false}, {std::nullopt, "Morning", false},
       {std::nullopt, std::nullopt, true}, {"Work", std::nullopt, true},
   };
   for (const auto& c : cases) {
@@ -58,7 +58,8 @@ TEST_F(TaskNames, ATaskBelongsToABlockByItsNameWithoutRegardToCase) {
 TEST_F(TaskNames, CategoryChoicesAndCounts) {
   blocks::saveCategories(settings, json::array({{{"name", "Deep Work"}, {"color", "#6366f1"}}}));
   const std::vector<tasks::Task> list = {task(std::nullopt, "deep work"), task(std::nullopt, "Errands"),
-                                         task(std::nullopt, "errands"), task(std::nullopt), task(std::nullopt, "Admin")};
+                                         task(std::nullopt, "errands"), task(std::nullopt),
+                                         task(std::nullopt, "Admin")};
   EXPECT_EQ(categoryNameChoices(settings, list, locale), (std::vector<std::string>{"Admin", "Deep Work", "Errands"}));
   EXPECT_EQ(countCategoryTasks(list, " ERRANDS"), 2);
   EXPECT_EQ(countCategoryTasks(list, "Deep  Work"), 1);

@@ -12,8 +12,8 @@ namespace {
 
 const time::Zone kZone = time::Zone::named("Europe/London");
 
-const json kStamps = {{"id", "t1"}, {"title", "A"}, {"createdAt", "2025-03-04T14:30:00.000Z"},
-                      {"updatedAt", "2025-03-05T08:00:00.000Z"}};
+const json kStamps = {
+    {"id", "t1"}, {"title", "A"}, {"createdAt", "2025-03-04T14:30:00.000Z"}, {"updatedAt", "2025-03-05T08:00:00.000Z"}};
 
 json stored(const json& members) {
   json out = kStamps;
@@ -27,7 +27,7 @@ TEST(NormalizeKind, KeepsTheSixKindsReadsTodoAndRejectsTheRest) {
   const struct {
     json value;
     std::optional<Kind> kind;
-  } cases[] = {{"event", Kind::Event}, {"ics", Kind::Ics},  {"todo", Kind::Task},
+  } cases[] = {{"event", Kind::Event},  {"ics", Kind::Ics},      {"todo", Kind::Task},
                {"Event", std::nullopt}, {"chore", std::nullopt}, {5, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(normalizeKind(c.value), c.kind) << c.value;
   EXPECT_EQ(kindInfo(std::nullopt).label, "Task");
@@ -70,7 +70,8 @@ TEST(NormalizeStoredTask, ClassFactsFoldIntoMetadataAndTheNestedOnesWin) {
   EXPECT_EQ(toStoredJson(flat)["metadata"], json({{"class", {{"location", "Room 4"}}}}));
   EXPECT_FALSE(toStoredJson(flat).contains("classLocation"));
 
-  EXPECT_EQ(normalizeStoredTask(stored({{"classLocation", "Room 4"}, {"metadata", {{"class", {{"location", "Hall"}}}}}}), kZone)
+  EXPECT_EQ(normalizeStoredTask(
+                stored({{"classLocation", "Room 4"}, {"metadata", {{"class", {{"location", "Hall"}}}}}}), kZone)
                 .metadata.location,
             "Hall");
   EXPECT_TRUE(normalizeStoredTask(stored({{"metadata", {{"colour", "red"}}}}), kZone).metadata.empty());
@@ -83,7 +84,8 @@ TEST(NormalizeStoredTask, ReadsListsAndTimesLooselyAndKeepsUnknownMembers) {
                                                 {"lastCompletedAt", 1741098600000},
                                                 {"icsUid", "  "},
                                                 {"recurrence", {{"frequency", "daily"}, {"interval", 0}}},
-                                                {"colour", {{"r", 1}}}}), kZone);
+                                                {"colour", {{"r", 1}}}}),
+                                        kZone);
   EXPECT_EQ(task.childrenTasks, (std::vector<std::string>{"a", "b"}));
   EXPECT_FALSE(task.dueDate);
   EXPECT_FALSE(task.endDate);
@@ -119,10 +121,15 @@ TEST(NormalizeStoredTask, StoredFormRoundTripsUnchanged) {
 
 TEST(NormalizeStoredTask, UnreadableValuesAreRepairedAndNoted) {
   LoadNotes notes;
-  const Task task = normalizeStoredTask(
-      {{"id", 42}, {"title", json::array()}, {"done", "yes"}, {"createdAt", "yesterday"}, {"updatedAt", "2025-03-05T08:00:00Z"},
-       {"dueDate", "soon"}, {"priority", " High "}, {"recurrence", {{"frequency", "yearly"}}}},
-      kZone, &notes);
+  const Task task = normalizeStoredTask({{"id", 42},
+                                         {"title", json::array()},
+                                         {"done", "yes"},
+                                         {"createdAt", "yesterday"},
+                                         {"updatedAt", "2025-03-05T08:00:00Z"},
+                                         {"dueDate", "soon"},
+                                         {"priority", " High "},
+                                         {"recurrence", {{"frequency", "yearly"}}}},
+                                        kZone, &notes);
   EXPECT_EQ(task.id, "42");
   EXPECT_EQ(task.title, "");
   EXPECT_FALSE(task.done);
@@ -139,8 +146,8 @@ TEST(NormalizeStoredTask, UnreadableValuesAreRepairedAndNoted) {
 }
 
 TEST(NormalizeStoredTasks, ResolvesLegacyCategoryIdsStoredAsText) {
-  const json list = json::array({stored({{"categoryId", 7}}), stored({{"categoryId", 7}, {"category", "Own"}}),
-                                 stored({{"categoryId", 9}}), 5});
+  const json list = json::array(
+      {stored({{"categoryId", 7}}), stored({{"categoryId", 7}, {"category", "Own"}}), stored({{"categoryId", 9}}), 5});
   const json categories = json::array({{{"id", "7"}, {"name", " Gym "}}, {{"id", 9}, {"name", "Numeric"}}});
   LoadNotes notes;
   const auto tasks = normalizeStoredTasks(list, categories, kZone, &notes);

@@ -28,9 +28,9 @@ class TaskSections : public ::testing::Test {
  protected:
   // Listed in the shown order; "work" and " Work" are one section spelled as first met.
   std::vector<Task> shown{
-      inCategory("a", "work", 9), inCategory("b", std::nullopt, 1), inCategory("c", " Work "),
-      inCategory("d", "Études", 5), inCategory("e", std::nullopt), inCategory("f", "  "), inCategory("g", "Gym", 7),
-      inCategory("h", "Études"),
+      inCategory("a", "work", 9),   inCategory("b", std::nullopt, 1), inCategory("c", " Work "),
+      inCategory("d", "Études", 5), inCategory("e", std::nullopt),    inCategory("f", "  "),
+      inCategory("g", "Gym", 7),    inCategory("h", "Études"),
   };
   Ids names{"Études", "Gym", "work"};
 
@@ -71,9 +71,14 @@ TEST_F(TaskSections, EachSectionStacksItsOwnTasks) {
 }
 
 TEST(TaskSectionsByBlock, UseTheBlockName) {
-  const std::vector<Task> shown{makeTask("a", [](Task& t) { t.block = "Morning"; t.category = "Gym"; }),
+  const std::vector<Task> shown{makeTask("a",
+                                         [](Task& t) {
+                                           t.block = "Morning";
+                                           t.category = "Gym";
+                                         }),
                                 makeTask("b", [](Task& t) { t.category = "Gym"; })};
-  EXPECT_EQ(labels(taskSections(shown, GroupBy::Block, {"Morning"}, {}, {}, english())), (Ids{"Morning 1", "Unassigned 1"}));
+  EXPECT_EQ(labels(taskSections(shown, GroupBy::Block, {"Morning"}, {}, {}, english())),
+            (Ids{"Morning 1", "Unassigned 1"}));
 }
 
 }  // namespace

@@ -26,7 +26,10 @@ class TaskStacks : public morrowly::testing::InEachZone {
 
   // A daily task due today at 09:00, completed twice this morning.
   std::vector<Task> twiceCompletedSeries() {
-    Task running = makeTask("running", [&](Task& t) { t.dueDate = at(2025, 3, 10, 9, 0); t.recurrence = daily(); });
+    Task running = makeTask("running", [&](Task& t) {
+      t.dueDate = at(2025, 3, 10, 9, 0);
+      t.recurrence = daily();
+    });
     std::vector<Task> copies;
     for (int i = 0; i < 2; ++i) {
       auto completion = completeRepeating(running, now, zone, newIds);
@@ -43,7 +46,10 @@ TEST_P(TaskStacks, ACompletedSeriesFoldsIntoOneStackHeadedByItsRunningTask) {
   auto tasks = twiceCompletedSeries();
   const std::string first = tasks[2].id, second = tasks[0].id;
   tasks.push_back(makeTask("one-off", [&](Task& t) { t.dueDate = at(2025, 3, 11, 12, 0); }));
-  tasks.push_back(makeTask("never completed", [&](Task& t) { t.dueDate = at(2025, 3, 20, 9, 0); t.recurrence = daily(); }));
+  tasks.push_back(makeTask("never completed", [&](Task& t) {
+    t.dueDate = at(2025, 3, 20, 9, 0);
+    t.recurrence = daily();
+  }));
 
   const auto entries = stackEntries(tasks, {}, english());
   ASSERT_EQ(entryIds(entries), (Ids{"one-off", "running[running " + first + " " + second + "]", "never completed"}));
@@ -65,8 +71,18 @@ TEST(TaskStackTexts, OnlyOpenTasksLeaveOutTheDonePart) {
 
 TEST(TaskStacks, TheRepresentativeIsTheRunningTaskElseTheSoonestOpenElseTheLatestDue) {
   const auto due = [](int hour) { return [hour](Task& t) { t.dueDate = time::Instant{hour * 3'600'000LL}; }; };
-  const auto done = [](auto then) { return [then](Task& t) { then(t); t.done = true; }; };
-  const auto repeating = [](auto then) { return [then](Task& t) { then(t); t.recurrence = daily(); }; };
+  const auto done = [](auto then) {
+    return [then](Task& t) {
+      then(t);
+      t.done = true;
+    };
+  };
+  const auto repeating = [](auto then) {
+    return [then](Task& t) {
+      then(t);
+      t.recurrence = daily();
+    };
+  };
   const auto undated = [](Task&) {};
   const struct {
     const char* name;
@@ -79,7 +95,9 @@ TEST(TaskStacks, TheRepresentativeIsTheRunningTaskElseTheSoonestOpenElseTheLates
        "c"},
       {"soonest open, undated last", {makeTask("a", undated), makeTask("b", due(7)), makeTask("c", due(3))}, "c"},
       {"open, none dated", {makeTask("a", undated), makeTask("b", undated), makeTask("c", done(due(1)))}, "a"},
-      {"all done: latest due", {makeTask("a", done(due(3))), makeTask("b", done(undated)), makeTask("c", done(due(8)))}, "c"},
+      {"all done: latest due",
+       {makeTask("a", done(due(3))), makeTask("b", done(undated)), makeTask("c", done(due(8)))},
+       "c"},
       {"all done and undated", {makeTask("a", done(undated)), makeTask("b", done(undated))}, "a"},
   };
   for (const auto& c : cases) {

@@ -150,8 +150,9 @@ TEST_F(TaskStoreTest, ASeriesEndsWhenTheNextOccurrenceWouldPassItsUntilMoment) {
     bool ends;
   } cases[] = {{local(3, 5, 23, 59), true}, {local(3, 6, 9), false}, {local(3, 6, 9).plusMs(-1), true}};
   for (const auto& c : cases) {
-    const std::string id =
-        add({{"dueDate", iso(local(3, 5, 9))}, {"recurrence", {{"frequency", "daily"}, {"untilDate", iso(c.until)}}}}).id;
+    const std::string id = add({{"dueDate", iso(local(3, 5, 9))},
+                                {"recurrence", {{"frequency", "daily"}, {"untilDate", iso(c.until)}}}})
+                               .id;
     const std::size_t before = store().tasks().size();
     store().toggleTask(id);
     const Task& task = *store().findTask(id);
@@ -233,7 +234,8 @@ TEST_F(TaskStoreTest, RemovalRecordsEachIdentifierOnceAndTheSyncClearsIt) {
 }
 
 TEST_F(TaskStoreTest, DuplicateFollowsItsOriginalAsAFreshOpenTask) {
-  const std::string first = add({{"title", "First"}, {"dueDate", iso(local(3, 1, 9))}, {"recurrence", {{"frequency", "weekly"}}}}).id;
+  const std::string first =
+      add({{"title", "First"}, {"dueDate", iso(local(3, 1, 9))}, {"recurrence", {{"frequency", "weekly"}}}}).id;
   add({{"title", "Second"}});
   store().toggleTask(first);  // now a series task with a recurringSourceId and a done copy at the end
   fake.clock.advance(7000);
@@ -338,7 +340,8 @@ TEST_F(TaskStoreTest, LoadsLooseDocumentsAndReportsWhatItSetsAside) {
   EXPECT_FALSE(store().tasks()[0].id.empty());
   EXPECT_EQ(store().pendingDeletedIds(), std::vector<std::string>{"a"});
   EXPECT_FALSE(store().lastPulledAt());
-  for (const char* text : {"without a usable id", "not an object", "pending deletion", "lastPulledAt", "legacy category"})
+  for (const char* text :
+       {"without a usable id", "not an object", "pending deletion", "lastPulledAt", "legacy category"})
     EXPECT_TRUE(fake.console.contains(text)) << text;
   // What was left out is not lost: the document as it was stored is kept aside once.
   ASSERT_EQ(fake.storage.keptAside().size(), 1u);
@@ -348,8 +351,11 @@ TEST_F(TaskStoreTest, LoadsLooseDocumentsAndReportsWhatItSetsAside) {
 }
 
 TEST_F(TaskStoreTest, ADocumentTakenWholeIsNotKeptAside) {
-  const json task = {{"id", "a"}, {"title", "A"}, {"done", false},
-                     {"createdAt", "2025-01-01T09:00:00.000Z"}, {"updatedAt", "2025-01-01T09:00:00.000Z"}};
+  const json task = {{"id", "a"},
+                     {"title", "A"},
+                     {"done", false},
+                     {"createdAt", "2025-01-01T09:00:00.000Z"},
+                     {"updatedAt", "2025-01-01T09:00:00.000Z"}};
   fake.storage.setItem(
       kTasksKey,
       json({{"state", {{"tasks", json::array({task})}, {"categories", json::array()}}}, {"version", 0}}).dump());
@@ -359,7 +365,9 @@ TEST_F(TaskStoreTest, ADocumentTakenWholeIsNotKeptAside) {
 }
 
 TEST_F(TaskStoreTest, BrokenOrForeignDocumentsStartEmptyAndAreReplacedByTheNextChange) {
-  for (const std::string& text : {std::string("{\"state\":"), json({{"state", {{"tasks", json::array({{{"id", "x"}}})}}}, {"version", 1}}).dump()}) {
+  for (const std::string& text :
+       {std::string("{\"state\":"),
+        json({{"state", {{"tasks", json::array({{{"id", "x"}}})}}}, {"version", 1}}).dump()}) {
     fakes::FakeServices other;
     auto services = other.services();
     state::SettingsStore settings(services, false);

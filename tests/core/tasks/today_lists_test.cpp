@@ -61,11 +61,12 @@ TEST_P(TodayLists, BlockPanelKeepsOpenTasksOfAnyDateInTheBlock) {
       task("evening", at(2025, 3, 10, 19, 0), false, Kind::Task, "Evening"),
       task("no block", at(2025, 3, 10, 6, 0)),
   };
-  EXPECT_EQ(ids(blockPanelTasks(tasks, "Morning", now, zone)),
-            (std::vector<std::string>{"morning overdue", "morning done today", "morning tomorrow", "morning, no date"}));
+  EXPECT_EQ(
+      ids(blockPanelTasks(tasks, "Morning", now, zone)),
+      (std::vector<std::string>{"morning overdue", "morning done today", "morning tomorrow", "morning, no date"}));
   EXPECT_EQ(ids(blockPanelTasks(tasks, std::nullopt, now, zone)),
-            (std::vector<std::string>{"morning overdue", "no block", "morning done today", "evening", "morning tomorrow",
-                                      "morning, no date"}));
+            (std::vector<std::string>{"morning overdue", "no block", "morning done today", "evening",
+                                      "morning tomorrow", "morning, no date"}));
   EXPECT_TRUE(blockPanelTasks(tasks, "Night", now, zone).empty());
 }
 

@@ -17,7 +17,7 @@ TEST(UnicodeText, TrimmingKnowsUnicodeSpaceAndMendsBrokenText) {
       {"caf\u00e9", "caf\u00e9", false},
       {" \t\u2028\u3000 ", "", true},
       {"", "", true},
-      {"\xff Gym ", "\ufffd Gym", false},   // a stray byte becomes the replacement character
+      {"\xff Gym ", "\ufffd Gym", false},      // a stray byte becomes the replacement character
       {" Gym \xe3\x80", "Gym \ufffd", false},  // so does a cut-off sequence
   };
   for (const auto& c : cases) {

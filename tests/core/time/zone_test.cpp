@@ -34,7 +34,8 @@ TEST_P(ZoneDst, AddingDaysWeeksAndMonthsKeepsTheTimeOfDayAcrossTheChange) {
   EXPECT_EQ(next.ms - nine.ms, 23 * 3'600'000);  // a short day
 
   const Instant weekBefore = zone.toInstant(atTime(plusDays(GetParam().autumnDay, -3), 9, 0), Choose::Earliest);
-  EXPECT_EQ(zone.toLocal(addWeeks(weekBefore, 1, zone, Choose::Earliest)), atTime(plusDays(GetParam().autumnDay, 4), 9, 0));
+  EXPECT_EQ(zone.toLocal(addWeeks(weekBefore, 1, zone, Choose::Earliest)),
+            atTime(plusDays(GetParam().autumnDay, 4), 9, 0));
 
   const Instant monthBefore = zone.toInstant(atTime(plusMonths(GetParam().autumnDay, -1), 9, 0), Choose::Earliest);
   EXPECT_EQ(zone.toLocal(addMonths(monthBefore, 1, zone, Choose::Earliest)), atTime(GetParam().autumnDay, 9, 0));

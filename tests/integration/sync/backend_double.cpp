@@ -62,7 +62,8 @@ nlohmann::json BackendDouble::request(const std::string& method, const std::stri
 }
 
 nlohmann::json BackendDouble::control(const std::string& path, const nlohmann::json& body) const {
-  return request(path == "/_double/stats" ? "GET" : "POST", path, path == "/_double/stats" ? nlohmann::json() : body, "");
+  return request(path == "/_double/stats" ? "GET" : "POST", path, path == "/_double/stats" ? nlohmann::json() : body,
+                 "");
 }
 
 std::string BackendDouble::log() const {

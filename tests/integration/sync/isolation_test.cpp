@@ -28,7 +28,8 @@ TEST_F(SyncTest, AnotherUsersRowsAreNeverReadNorWritten) {
   mallory.tasks().upsertFromRemote(stolen);
   EXPECT_EQ(mallory.syncNow(), "error");
   backend.request("POST", "/rest/v1/tasks?on_conflict=id",
-                  nlohmann::json::array({{{"id", stolen.id}, {"user_id", aliceId}, {"title", "Hijacked"}}}), token, &status);
+                  nlohmann::json::array({{{"id", stolen.id}, {"user_id", aliceId}, {"title", "Hijacked"}}}), token,
+                  &status);
   EXPECT_EQ(status, 403);
 
   Machine aliceAgain(temp / "alice2", backend.config());

@@ -37,10 +37,7 @@ std::unique_ptr<platform::LocalStorage> openStorage(const std::filesystem::path&
 }  // namespace
 
 Machine::Machine(const std::filesystem::path& folder, const sync::BackendConfig& backend, std::int64_t clockOffsetMs)
-    : folder_(folder),
-      storage_(openStorage(folder)),
-      http_(pending_),
-      secrets_(folder / "session.secret", pending_) {
+    : folder_(folder), storage_(openStorage(folder)), http_(pending_), secrets_(folder / "session.secret", pending_) {
   clock_.offsetMs = clockOffsetMs;
   app_ = std::make_unique<App>(
       Services{storage_->keyValues(), health_, clock_, scheduler_, console_, events_, ids_, zone_, locale_},

@@ -13,8 +13,11 @@ void upsertRows(const BackendDouble& backend, Machine& as, int count, const std:
     // Ids of this user's own, so runs against the same double never meet.
     const auto tag = static_cast<unsigned>(std::hash<std::string>{}(session->userId() + prefix));
     std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012d", tag, i);
-    rows.push_back({{"id", id}, {"user_id", session->userId()}, {"title", prefix + " " + std::to_string(i)},
-                    {"updated_at", "2026-01-01T00:00:00.000Z"}, {"created_at", "2026-01-01T00:00:00.000Z"}});
+    rows.push_back({{"id", id},
+                    {"user_id", session->userId()},
+                    {"title", prefix + " " + std::to_string(i)},
+                    {"updated_at", "2026-01-01T00:00:00.000Z"},
+                    {"created_at", "2026-01-01T00:00:00.000Z"}});
   }
   long status = 0;
   backend.request("POST", "/rest/v1/tasks?on_conflict=id", rows, session->accessToken, &status);

@@ -52,7 +52,8 @@ TEST_F(SyncTest, NoPasswordOrTokenReachesALogTheConsoleOrTheDatabase) {
     console = a.console().lines;
   }
   ASSERT_NE(secrets[1], secrets[3]);
-  const std::string database = fileBytes(platform::databaseFile(temp / "a")) + fileBytes(temp / "a" / "morrowly.db-wal");
+  const std::string database = fileBytes(platform::databaseFile(temp / "a")) +
+                               fileBytes(temp / "a" / "morrowly.db-wal");
   const std::string log = backend.log();
   for (const auto& secret : secrets) {
     EXPECT_EQ(database.find(secret), std::string::npos);
@@ -97,7 +98,7 @@ TEST_F(SyncTest, ASpentRefreshTokenReusedLateEndsTheSession) {
   };
   EXPECT_EQ(refreshWith(chain[0])["refresh_token"], chain[2]);  // within the interval
 
-  backend.settings({{"refreshReuseSeconds", 0}});  // from now on every reuse is late
+  backend.settings({{"refreshReuseSeconds", 0}});               // from now on every reuse is late
   EXPECT_EQ(refreshWith(chain[1])["refresh_token"], chain[2]);  // the parent
   long status = 0;
   EXPECT_EQ(refreshWith(chain[0], &status)["error_code"], "refresh_token_already_used");
