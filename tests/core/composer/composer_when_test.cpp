@@ -34,6 +34,7 @@ class ComposerWhenTest : public testing::ComposerTest {
 
 // Today is Tuesday 4 March 2025, 10:00.
 TEST_F(ComposerWhenTest, ReadsDaysTimesAndPointsInTime) {
+  const std::string longDigits(80, '1');
   const std::pair<const char*, const char*> rows[] = {
       {"", "none"},
       {"   ", "none"},
@@ -59,7 +60,7 @@ TEST_F(ComposerWhenTest, ReadsDaysTimesAndPointsInTime) {
       {"2025-03", "date 2025-03-01"},
       {"yesterday", "none"},
       {"noon", "none"},
-      {std::string(80, '1').c_str(), "none"},
+      {longDigits.c_str(), "none"},
   };
   for (const auto& [word, expected] : rows) EXPECT_EQ(read(word), expected) << word;
 }
