@@ -78,11 +78,12 @@ install_npm
 
 case "$action" in
   run)
-    build_all -DMORROWLY_WERROR=OFF
+    build_all -DMORROWLY_WERROR=OFF -DMORROWLY_BUILD_CORE_TESTS=ON
     exec "$build/morrowly"
     ;;
   test)
-    build_all -DMORROWLY_WERROR=ON
+    # The core's tests are built once, in the sanitized folder, and run from there.
+    build_all -DMORROWLY_WERROR=ON -DMORROWLY_BUILD_CORE_TESTS=OFF
     build_sanitized
     exec bash "$root/scripts/run-tests.sh" "$build" "$sanitized_build"
     ;;
