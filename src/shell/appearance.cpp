@@ -5,6 +5,8 @@
 namespace morrowly::shell {
 namespace {
 
+constexpr const char* kPreferDark = "gtk-application-prefer-dark-theme";
+
 int schemeFrom(GVariant* value) {
   // The portal wraps the value in one or two variants depending on its version.
   while (value && g_variant_is_of_type(value, G_VARIANT_TYPE_VARIANT)) {
@@ -22,6 +24,7 @@ int schemeFrom(GVariant* value) {
 }  // namespace
 
 AppearanceWatcher::AppearanceWatcher(std::function<void(Appearance)> onChange) : onChange_(std::move(onChange)) {
+  desktopDark_ = gtkPrefersDark();
   GtkSettings* settings = gtk_settings_get_default();
   if (settings) {
     g_signal_connect(settings, "notify::gtk-application-prefer-dark-theme", G_CALLBACK(&onGtkSetting), this);
@@ -56,16 +59,36 @@ AppearanceWatcher::~AppearanceWatcher() {
   if (portal_) g_object_unref(portal_);
 }
 
+bool AppearanceWatcher::gtkPrefersDark() {
+  gboolean preferDark = FALSE;
+  if (GtkSettings* settings = gtk_settings_get_default()) g_object_get(settings, kPreferDark, &preferDark, nullptr);
+  return preferDark;
+}
+
 Appearance AppearanceWatcher::current() const {
   Appearance appearance;
-  gboolean preferDark = FALSE, animations = TRUE;
-  if (GtkSettings* settings = gtk_settings_get_default()) {
-    g_object_get(settings, "gtk-application-prefer-dark-theme", &preferDark, "gtk-enable-animations", &animations,
-                 nullptr);
-  }
-  appearance.dark = portalScheme_ >= 0 ? portalScheme_ == 1 : preferDark;
+  gboolean animations = TRUE;
+  if (GtkSettings* settings = gtk_settings_get_default())
+    g_object_get(settings, "gtk-enable-animations", &animations, nullptr);
+  appearance.dark = portalScheme_ >= 0 ? portalScheme_ == 1 : desktopDark_;
   appearance.reducedMotion = !animations;
   return appearance;
+}
+
+void AppearanceWatcher::followTheme(const std::string& theme, bool resolvedDark) {
+  GtkSettings* settings = gtk_settings_get_default();
+  if (!settings) return;
+  ownWrite_ = true;
+  // Without the portal, "system" already means GTK's setting: give it back to the desktop,
+  // whose changes were not heard while this process held its own value.
+  const bool handBack = theme == "system" && portalScheme_ < 0;
+  if (handBack) gtk_settings_reset_property(settings, kPreferDark);
+  else if (gtkPrefersDark() != resolvedDark) g_object_set(settings, kPreferDark, resolvedDark, nullptr);
+  ownWrite_ = false;
+  if (handBack && gtkPrefersDark() != desktopDark_) {
+    desktopDark_ = !desktopDark_;
+    changed();
+  }
 }
 
 void AppearanceWatcher::onPortalSignal(GDBusProxy*, gchar*, gchar* signal, GVariant* parameters, gpointer data) {
@@ -82,8 +105,11 @@ void AppearanceWatcher::onPortalSignal(GDBusProxy*, gchar*, gchar* signal, GVari
   }
 }
 
-void AppearanceWatcher::onGtkSetting(GObject*, GParamSpec*, gpointer self) {
-  static_cast<AppearanceWatcher*>(self)->changed();
+void AppearanceWatcher::onGtkSetting(GObject*, GParamSpec* spec, gpointer data) {
+  auto* self = static_cast<AppearanceWatcher*>(data);
+  if (self->ownWrite_) return;
+  if (g_strcmp0(g_param_spec_get_name(spec), kPreferDark) == 0) self->desktopDark_ = gtkPrefersDark();
+  self->changed();
 }
 
 void AppearanceWatcher::changed() { onChange_(current()); }

@@ -1,7 +1,9 @@
 #include "shell/main_window.h"
 
+#include "core/state/settings_rules.h"
 #include "core/state/settings_store.h"
 #include "core/state/theme.h"
+#include "shell/context_menu.h"
 #include "shell/scheme.h"
 #include "shell/trace.h"
 
@@ -43,11 +45,20 @@ MainWindow::MainWindow(GtkApplication* app, const ShellOptions& options) {
 
   window_ = gtk_application_window_new(app);
   gtk_widget_set_name(window_, "main");
+  windowStyle_ = gtk_css_provider_new();
+  gtk_style_context_add_provider_for_screen(gtk_widget_get_screen(window_), GTK_STYLE_PROVIDER(windowStyle_),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   gtk_window_set_title(GTK_WINDOW(window_), "Tidewise");
   gtk_window_set_default_size(GTK_WINDOW(window_), 800, 600);
   gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(window_), TRUE);
 
   view_ = createView(options);
+  applyTheme();
+  bridge_.observe([this](std::string_view name, const nlohmann::json& payload) {
+    const bool settingsChanged = name == "store-changed" && payload.is_object() &&
+                                 payload.value("store", "") == "settings";
+    if (settingsChanged || name == "appearance-changed") applyTheme();
+  });
   bridge_.attach(view_, runtime_->app(), *this);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   webkit_web_view_load_uri(view_, kAppOrigin);
@@ -61,7 +72,30 @@ MainWindow::MainWindow(GtkApplication* app, const ShellOptions& options) {
                    this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  bridge_.observe(nullptr);
+  if (windowStyle_) {
+    gtk_style_context_remove_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(windowStyle_));
+    g_object_unref(windowStyle_);
+  }
+}
+
+void MainWindow::applyTheme() {
+  App& app = runtime_->app();
+  const std::string theme = state::normalizeTheme(app.settings().state().value("theme", nlohmann::json()));
+  const bool dark = state::resolveTheme(theme, app.appearance()) == "dark";
+  const std::string key = theme + (dark ? ":dark" : ":light");
+  if (key == appliedTheme_) return;
+  appliedTheme_ = key;
+  // The canvas colours of the face's two themes.
+  const char* canvas = dark ? "#09090b" : "#fafafa";
+  GdkRGBA background;
+  gdk_rgba_parse(&background, canvas);
+  webkit_web_view_set_background_color(view_, &background);
+  const std::string css = std::string("window#main { background-color: ") + canvas + "; }";
+  gtk_css_provider_load_from_data(windowStyle_, css.c_str(), -1, nullptr);
+  appearance_->followTheme(theme, dark);
+}
 
 WebKitWebView* MainWindow::createView(const ShellOptions& options) {
   WebKitWebContext* context = webkit_web_context_new();
@@ -96,12 +130,7 @@ WebKitWebView* MainWindow::createView(const ShellOptions& options) {
   webkit_settings_set_enable_developer_extras(settings, g_getenv("MORROWLY_DEVTOOLS") != nullptr);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
 
-  const bool dark = state::resolveTheme(runtime_->app().settings().state().value("theme", nlohmann::json()),
-                                        runtime_->app().appearance()) == "dark";
-  GdkRGBA background;
-  gdk_rgba_parse(&background, dark ? "#09090b" : "#fafafa");
-  webkit_web_view_set_background_color(view, &background);
-
+  keepEditingMenuOnly(view);
   g_signal_connect(view, "decide-policy", G_CALLBACK(&onDecidePolicy), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(&onWebProcessTerminated), nullptr);
   traceFirstPaint(view);
@@ -127,11 +156,6 @@ void MainWindow::addBootScript(WebKitUserContentManager* manager) {
                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
-}
-
-void MainWindow::showAbout() {
-  gtk_show_about_dialog(GTK_WINDOW(window_), "program-name", "Morrowly", "version", "0.1.0 Beta", "comments",
-                        "Tidewise \u2014 segment-based day planning", "logo-icon-name", "x-office-calendar", nullptr);
 }
 
 }  // namespace morrowly::shell

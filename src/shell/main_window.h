@@ -26,17 +26,21 @@ class MainWindow : public bridge::WindowHost {
   WebKitWebView* view() const { return view_; }
   WebBridge& bridge() { return bridge_; }
   App& app() { return runtime_->app(); }
-  void showAbout();
 
  private:
   WebKitWebView* createView(const ShellOptions& options);
   void addBootScript(WebKitUserContentManager* manager);
+  // The window, the web view under the page and GTK's widgets take the face's theme, so
+  // nothing flashes light before a dark page paints and the menu bar matches the page.
+  void applyTheme();
 
   WebBridge bridge_;
   std::unique_ptr<AppearanceWatcher> appearance_;
   std::unique_ptr<platform::CoreRuntime> runtime_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
+  GtkCssProvider* windowStyle_ = nullptr;
+  std::string appliedTheme_;
 };
 
 }  // namespace morrowly::shell

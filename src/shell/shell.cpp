@@ -37,9 +37,10 @@ void onStartup(GtkApplication* app, gpointer data) {
                            [state](const char* command) {
                              if (state->window) webkit_web_view_execute_editing_command(state->window->view(), command);
                            },
+                       // The face draws the About dialog, in the window's own theme and type.
                        .onAbout =
                            [state] {
-                             if (state->window) state->window->showAbout();
+                             if (state->window) state->window->bridge().emit("show-about", nullptr);
                            },
                    });
 }

@@ -56,6 +56,7 @@ gboolean WebBridge::onMessage(WebKitUserContentManager*, JSCValue* message, WebK
 }
 
 void WebBridge::emit(std::string_view name, const nlohmann::json& payload) {
+  if (observer_) observer_(name, payload);
   if (!view_) return;
   GVariantBuilder args;
   g_variant_builder_init(&args, G_VARIANT_TYPE_VARDICT);

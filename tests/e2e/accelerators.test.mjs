@@ -30,10 +30,13 @@ test("menu accelerators reach the face", async (t) => {
     { keys: "ctrl+n", expect: "the new-task popup", reached: () => window.visible(tid("new-task-popup")) },
     { keys: "Escape", expect: "the popup closed", reached: async () => !(await window.visible(tid("new-task-popup"))) },
     { keys: "ctrl+comma", expect: "the settings overlay", reached: () => window.visible(tid("settings-overlay")) },
+    { keys: "Escape", expect: "the settings closed", reached: async () => !(await window.visible(tid("settings-overlay"))) },
+    // The menu bar from the keyboard: its first menu, and in it About.
+    { keys: ["F10", "Return", "Return"], expect: "the About dialog", reached: () => window.visible(tid("about-dialog")) },
   ];
   for (const { keys, expect, reached } of cases) {
-    await t.test(`${keys}: ${expect}`, async () => {
-      await window.press(keys);
+    await t.test(`${[keys].flat().join(" ")}: ${expect}`, async () => {
+      for (const key of [keys].flat()) await window.press(key);
       await waitFor(reached, expect);
     });
   }

@@ -1,5 +1,6 @@
 // The frame in a real window of changing size and zoom: the left panel's layout
-// follows the width with its hysteresis, and every control stays within reach.
+// follows the width with its hysteresis, every control stays within reach, and the
+// layers over the screens open, close and let clicks through as a person expects.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
@@ -106,5 +107,62 @@ test("the frame in windows of several sizes", async (t) => {
     await resize(640, 480);
     assert.equal(await layout(), "overlay");
     await everyControlReachable();
+  });
+
+  await t.test("opening /settings shows the home screen with the settings over it, at /", async () => {
+    await resize(800, 600);
+    const entries = await window.script("return history.length;");
+    await window.navigate("morrowly://app/settings");
+    await waitFor(() => window.visible(tid("settings-overlay")), "the settings overlay");
+    // The location is replaced right after the first paint, and the home screen drawn.
+    await waitFor(() => window.visible(tid("screen-home")), "the home screen under the settings");
+    assert.equal(await window.script("return location.pathname;"), "/");
+    assert.equal(await window.script("return history.length;"), entries + 1, "/settings was replaced, not stacked");
+  });
+
+  await t.test("one Escape closes the settings and the profile panel together", async () => {
+    await window.press("ctrl+2");
+    await waitFor(opened("right-panel"), "the profile panel");
+    assert.equal(await window.visible(tid("settings-overlay")), true);
+    await window.press("Escape");
+    await waitFor(async () => !(await window.visible(tid("settings-overlay"))), "the settings closed");
+    await waitFor(async () => !(await opened("right-panel")()), "the profile panel closed");
+  });
+
+  await t.test("at 800 × 600 the footer's tooltips open inside the window", async () => {
+    const tipInside = async (id, text) => {
+      const [x, y] = await window.script(
+        "const r = document.querySelector(arguments[0]).getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];",
+        tid(id),
+      );
+      // A real pointer, moved away and back so the hover starts afresh.
+      xdotool("mousemove", "--window", xid, "400", "300");
+      xdotool("mousemove", "--window", xid, String(Math.round(x)), String(Math.round(y + extraHeight)));
+      const box = await waitFor(
+        () =>
+          window.script(
+            `const tip = [...document.querySelectorAll(".tooltip")].find((e) => e.textContent === arguments[0]);
+             return tip ? tip.getBoundingClientRect().toJSON() : null;`,
+            text,
+          ),
+        `the tooltip "${text}"`,
+      );
+      const [width, height] = await window.script("return [innerWidth, innerHeight];");
+      return box.left >= 0 && box.top >= 0 && box.right <= width && box.bottom <= height;
+    };
+    assert.equal(await layout(), "rail");
+    for (const [id, text] of [["sidebar-profile", "Profile"], ["sidebar-settings", "Settings"], ["sidebar-help", "Help"]]) {
+      assert.ok(await tipInside(id, text), `the tooltip "${text}" inside the window`);
+    }
+    xdotool("mousemove", "--window", xid, "400", "300");
+  });
+
+  await t.test("a click under the running day transition reaches the button below", async () => {
+    await window.click('[role="group"][aria-label="Focus mode"] button:last-child');
+    await waitFor(() => window.visible(tid("day-transition")), "the day transition");
+    // A real pointer click at the button's centre, through the transition's layer.
+    await window.click(tid("sidebar-settings"));
+    assert.equal(await window.visible(tid("day-transition")), true, "the transition still runs");
+    await waitFor(() => window.visible(tid("settings-overlay")), "the settings opened by the click");
   });
 });

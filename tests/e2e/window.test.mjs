@@ -3,6 +3,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { test } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
 import { buildDir, openWindow, runCli, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
 
 test("the window opens titled Tidewise with the face's home screen", async (t) => {
@@ -16,6 +17,60 @@ test("the window opens titled Tidewise with the face's home screen", async (t) =
 
   // A picture of the whole window, menu bar included, for a person to look at.
   if (buildDir) execFileSync("import", ["-window", xid, join(buildDir, "e2e-window.png")]);
+});
+
+/** How bright the window's pixel at (x, y) is, 0 to 255, from a picture of the window alone. */
+function brightness(xid, x, y) {
+  const picture = execFileSync("import", ["-window", xid, "png:-"]);
+  const pixel = execFileSync("convert", ["png:-", "-colorspace", "Gray", "-format", `%[fx:round(255*p{${x},${y}})]`, "info:"], {
+    input: picture,
+    encoding: "utf8",
+  });
+  return Number(pixel);
+}
+
+test("the menu bar and the window follow the theme, dark from the start", async (t) => {
+  const dirs = scratch(t);
+  const dark = runCli(["--data-dir", dirs.data, "call", "settings.setTheme", '["dark"]'], dirs.env);
+  assert.equal(dark.status, 0, dark.stderr);
+  const window = await openWindow(dirs);
+  const xid = await window.xid();
+  await waitFor(() => window.visible(tid("screen-home")), "the home screen");
+  // The menu bar runs along the top; the page's canvas fills the rest.
+  const menuBar = () => brightness(xid, 4, 4);
+  assert.ok(menuBar() < 100, `a dark menu bar (${menuBar()})`);
+  assert.ok(brightness(xid, 400, 590) < 60, "a dark page");
+
+  await window.click(tid("sidebar-settings"));
+  await window.click(tid("theme-light"));
+  await waitFor(() => menuBar() > 160, "a light menu bar once the theme is light");
+});
+
+test("a right click opens the engine's menu only over text to edit", async (t) => {
+  const window = await openWindow(scratch(t));
+  const xid = await window.xid();
+  await waitFor(() => window.visible(tid("screen-home")), "the home screen");
+  // A menu the engine opens is a window of its own.
+  const windows = () => xdotool("search", "--onlyvisible", "--pid", String(window.appPid)).split("\n").length;
+  const rightClick = async (x, y) => {
+    const before = windows();
+    xdotool("mousemove", "--window", xid, String(x), String(y));
+    xdotool("click", "3");
+    await sleep(600);
+    const opened = windows() > before;
+    xdotool("key", "Escape");
+    return opened;
+  };
+  const menuBar = 600 - (await window.script("return innerHeight;"));
+
+  assert.equal(await rightClick(400, 300), false, "no Back and Reload over the screen");
+  assert.equal(await rightClick(34, 150 + menuBar), false, "none over the left panel");
+  // A text field, as any screen's, keeps Cut, Copy and Paste.
+  await window.script(`const field = document.createElement("input");
+    field.value = "some text";
+    field.style = "position: fixed; left: 300px; top: 300px; width: 200px; z-index: 99999";
+    document.body.append(field);`);
+  assert.equal(await rightClick(400, 310 + menuBar), true, "the editing menu over a text field");
 });
 
 test(

@@ -61,6 +61,7 @@ function renderFrame(
     "theme.resolveTheme": () => "light",
     "app.storageStatus": () => ({ ok: true, problem: "", notices: [] }),
     "profile.stats": () => STATS,
+    "app.getVersion": () => "0.0.1",
     ...answers,
   });
   render(
@@ -73,6 +74,7 @@ function renderFrame(
 }
 
 const panel = () => screen.getByTestId("left-panel");
+
 const navLinks = () =>
   within(screen.getByRole("navigation", { name: "Navigation" }))
     .getAllByRole("link")
@@ -114,6 +116,45 @@ describe("the frame", { timeout: 20_000 }, () => {
       expect(screen.queryByRole("dialog", { name: "Settings" })).toBeNull();
     });
     expect(screen.getByTestId("right-panel").dataset["open"]).toBe("false");
+  });
+
+  it.each<[string, (host: FakeHost) => void, string, boolean]>([
+    ["the Go menu goes to its screen", (host) => {
+      host.emit("navigate", "blocks");
+    }, "/blocks", false],
+    ["Settings… opens over the screen shown, staying there", (host) => {
+      host.emit("navigate", "settings");
+    }, "/calendar", true],
+    ["a screen's request opens the settings in place", () => {
+      window.dispatchEvent(new Event("mwy:open-settings"));
+    }, "/calendar", true],
+  ])("%s", async (_name, send, location, settingsOpen) => {
+    const host = renderFrame({ path: "/calendar" });
+    act(() => {
+      send(host);
+    });
+    await waitFor(() => {
+      expect(screen.getByTestId("location").textContent).toBe(location);
+    });
+    expect(screen.queryByRole("dialog", { name: "Settings" }) !== null).toBe(settingsOpen);
+  });
+
+  it("shows About from the menu with the mark, the name and the release's version", async () => {
+    const host = renderFrame({ path: "/tasks" });
+    act(() => {
+      host.emit("show-about", null);
+    });
+    const about = await screen.findByRole("dialog", { name: "About Morrowly" });
+    expect(within(about).getByRole("heading").textContent).toBe("Morrowly");
+    expect(about.querySelector("img")?.getAttribute("src")).toBe("/logo.svg");
+    await waitFor(() => {
+      expect(within(about).getByTestId("about-version").textContent).toBe("Version 0.1.0 Beta");
+    });
+    fireEvent.keyDown(window, { key: "Escape" });
+    await waitFor(() => {
+      expect(screen.queryByRole("dialog", { name: "About Morrowly" })).toBeNull();
+    });
+    expect(screen.getByTestId("location").textContent).toBe("/tasks");
   });
 
   it("shows the profile's cards from the core and reads them again when the tasks change", async () => {

@@ -6,8 +6,8 @@ import { SettingsOverview } from "../state/SettingsOverview";
 import { useThemeFollowing } from "../state/theme";
 import type { SettingsState } from "../state/types";
 import { useZoom } from "../state/zoom";
+import { AboutDialog } from "./AboutDialog";
 import { anyLayerOpen, frameReducer, INITIAL_FRAME } from "./frame";
-import { LastEvent } from "./LastEvent";
 import { NewTaskPopup } from "./NewTaskPopup";
 import { RightPanel } from "./rightPanel/RightPanel";
 import { useRightPanel } from "./rightPanel/RightPanelProvider";
@@ -60,7 +60,7 @@ export function Root({ settings }: { settings: SettingsState }) {
   usePageEvent("mwy:open-settings", openSettings);
   usePageEvent("mwy:open-profile", toggleProfile);
 
-  const lastEvent = useCommands((action: Action): boolean => {
+  useCommands((action: Action): boolean => {
     switch (action.type) {
       case "go":
         void navigate(action.path);
@@ -86,6 +86,9 @@ export function Root({ settings }: { settings: SettingsState }) {
       case "toggle-right-panel":
         toggleProfile();
         return true;
+      case "show-about":
+        dispatch({ type: "open-about" });
+        return true;
       case "close-layers": {
         const overlaySidebar = sidebar.layout === "overlay" && sidebar.open;
         const closed = anyLayerOpen(frame) || rightPanel.activePanel !== null || overlaySidebar;
@@ -105,7 +108,6 @@ export function Root({ settings }: { settings: SettingsState }) {
         <div className="content-inner">
           <RouteOutlet />
         </div>
-        <LastEvent event={lastEvent} />
       </main>
       <RightPanel />
       <NewTaskPopup
@@ -123,6 +125,12 @@ export function Root({ settings }: { settings: SettingsState }) {
       >
         <SettingsOverview theme={settings.theme} zoom={zoom.handler} zoomLevel={zoom.level} />
       </SettingsOverlay>
+      <AboutDialog
+        open={frame.aboutOpen}
+        onClose={() => {
+          dispatch({ type: "close-about" });
+        }}
+      />
       <p className="build-label">PUBLIC ALPHA BUILD 1</p>
     </div>
   );

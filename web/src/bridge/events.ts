@@ -23,6 +23,7 @@ export interface CoreEvents {
   "create-task": null;
   "toggle-left-panel": null;
   "toggle-right-panel": null;
+  "show-about": null;
   /** A store's state changed; read it again. The revision grows with each change. */
   "store-changed": { store: StoreName; revision: number };
   /** Storage stopped or started working, or a notice was added. */

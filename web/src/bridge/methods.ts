@@ -1,4 +1,5 @@
 import type { AppMethods } from "../app/methods";
+import type { BlocksMethods } from "../blocks/methods";
 import type { ProfileMethods } from "../profile/methods";
 import type { StateMethods } from "../state/methods";
 
@@ -8,7 +9,7 @@ import type { StateMethods } from "../state/methods";
  * `…Methods` whose keys are plain string literals: the native method table is
  * checked against those keys.
  */
-export interface Methods extends AppMethods, ProfileMethods, StateMethods {}
+export interface Methods extends AppMethods, BlocksMethods, ProfileMethods, StateMethods {}
 
 export type MethodName = keyof Methods;
 export type Params<M extends MethodName> = Methods[M]["params"];

@@ -25,6 +25,7 @@ describe("hostEventAction", () => {
     ["create-task", "anything", { type: "new-task" }],
     ["toggle-left-panel", null, { type: "toggle-left-panel" }],
     ["toggle-right-panel", null, { type: "toggle-right-panel" }],
+    ["show-about", null, { type: "show-about" }],
     ["store-changed", { store: "settings", revision: 2 }, null],
   ])("%s %j", (name, payload, expected) => {
     expect(hostEventAction(name, payload)).toEqual(expected);

@@ -10,6 +10,7 @@ export type Action =
   | { type: "new-task" }
   | { type: "toggle-left-panel" }
   | { type: "toggle-right-panel" }
+  | { type: "show-about" }
   | { type: "close-layers" };
 
 /** The shell events the command handler listens to. */
@@ -19,6 +20,7 @@ export const COMMAND_EVENTS = [
   "create-task",
   "toggle-left-panel",
   "toggle-right-panel",
+  "show-about",
 ] as const satisfies readonly EventName[];
 
 const NAVIGATE: Record<string, Action> = {
@@ -57,6 +59,8 @@ export function hostEventAction(name: string, payload: unknown): Action | null {
       return { type: "toggle-left-panel" };
     case "toggle-right-panel":
       return { type: "toggle-right-panel" };
+    case "show-about":
+      return { type: "show-about" };
     default:
       return null;
   }

@@ -18,7 +18,7 @@ export function ProfilePanel() {
     <div className="profile-panel">
       <div className="profile-identity">
         <Avatar name={profile.name} url={profile.avatarUrl} />
-        <div className="profile-names">
+        <div className="profile-names selectable">
           <p className="profile-name">{profile.name}</p>
           <p className="profile-email">{profile.email}</p>
         </div>

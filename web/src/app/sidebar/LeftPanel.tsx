@@ -1,5 +1,6 @@
 import { AnimatePresence, motion } from "motion/react";
 import { ResizeStrip } from "./ResizeStrip";
+import { SidebarBrand } from "./SidebarBrand";
 import { SidebarEdge } from "./SidebarEdge";
 import { SidebarFooter } from "./SidebarFooter";
 import { SidebarModeSwitch } from "./SidebarModeSwitch";
@@ -57,6 +58,7 @@ export function LeftPanel({ sidebar, onToggleProfile, onOpenSettings }: LeftPane
             exit={{ x: -24, opacity: 0 }}
             transition={{ duration: 0.16, ease: "easeOut" }}
           >
+            <SidebarBrand labels={labels} />
             <SidebarModeSwitch mode={sidebar.mode} labels={labels} onChange={sidebar.setMode} />
             <div className="left-panel-scroll">
               <SidebarNav items={sidebar.items} labels={labels} onReorder={sidebar.setOrder} />
