@@ -228,9 +228,10 @@ TEST(FolderClaim, ProcessesOfAnotherUserAreRefused) {
   const pid_t asker = asAnotherUser([&] {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return 11;
-    if (::write(fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) return 12;
+    // The window closes the connection unanswered: the request may not even get written
+    // (a reset, as it went unread), and nothing comes back.
+    if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) return 0;
     ::shutdown(fd, SHUT_WR);
-    // The window closes the connection unanswered (a reset, as the request went unread).
     char byte;
     return ::read(fd, &byte, 1) <= 0 ? 0 : 13;
   });
