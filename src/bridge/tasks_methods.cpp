@@ -2,7 +2,11 @@
 
 #include "bridge/method_table.h"
 #include "core/app/app.h"
+#include "core/tasks/block_names.h"
+#include "core/tasks/category_names.h"
 #include "core/tasks/task_accent.h"
+#include "core/tasks/task_editor_event.h"
+#include "core/tasks/task_editor_json.h"
 #include "core/tasks/task_kind.h"
 #include "core/tasks/task_normalize.h"
 #include "core/tasks/task_store.h"
@@ -29,6 +33,12 @@ std::deque<ImportedEvent> readEvents(const Arg& arg) {
 }
 
 Input<readInput> taskInput() { return in::custom<readInput>("task input", kind::object); }
+
+EditorForm readForm(const Arg& arg) { return readOrFail(readEditorForm(arg.value), arg.where()); }
+EditorOpener readOpener(const Arg& arg) {
+  return arg.value.is_null() ? EditorOpener{} : readOrFail(readEditorOpener(arg.value), arg.where());
+}
+Input<readForm> editorForm(std::string_view name) { return in::custom<readForm>(name, kind::object); }
 
 void addOperations(MethodTable& t) {
   // Every operation answers with the store's new state, except those that give a result.
@@ -79,11 +89,53 @@ void addRecordRules(MethodTable& t) {
         [](Call& c, const Task& task) { return taskAccent(task, c.app.settings()); });
 }
 
+// Everything an editor shows when it opens, so the face draws it from one answer.
+json editorOpening(Call& c, EditorMode mode, const EditorForm& form, const Task* task) {
+  json choices = editorChoices();
+  choices["blocks"] = blockNameChoices(c.app.settings(), c.app.tasks().tasks(), c.here.locale);
+  choices["categories"] = categoryNameChoices(c.app.settings(), c.app.tasks().tasks(), c.here.locale);
+  return {{"mode", mode == EditorMode::Create ? "create" : "edit"},
+          {"taskId", task ? json(task->id) : json()},
+          {"texts", toJson(editorTexts(mode))},
+          {"view", toJson(editorView(form, nullptr, c.here))},
+          {"choices", std::move(choices)}};
+}
+
+void addEditor(MethodTable& t) {
+  t.add("tasks.editorOpen", takes(in::custom<readOpener>("opener", kind::object, true)),
+        [](Call& c, const EditorOpener& opener) {
+          return editorOpening(c, EditorMode::Create, createForm(opener), nullptr);
+        });
+  // An imported event opens read-only, in place of the form.
+  t.add("tasks.editorOpenTask", takes(in::taskId("id")), [](Call& c, const Task& task) {
+    if (isIcsTask(task))
+      return json{{"mode", "event"}, {"taskId", task.id}, {"event", toJson(readOnlyEvent(task, c.here))}};
+    return editorOpening(c, EditorMode::Edit, editForm(task, c.here.zone), &task);
+  });
+  t.add("tasks.editorView", takes(editorForm("form"), in::optional(editorForm("form before"))),
+        [](Call& c, EditorForm form, const std::optional<EditorForm>& before) {
+          return editorView(std::move(form), before ? &*before : nullptr, c.here);
+        });
+  // Creates the task, or changes the one named; a form the editor would not submit is
+  // refused with its reason and nothing is stored.
+  t.add("tasks.editorSave", takes(editorForm("form"), in::optional(in::taskId("id"))),
+        [](Call& c, const EditorForm& form, const std::optional<Task>& editing) {
+          if (editing && isIcsTask(*editing)) throw std::runtime_error("imported calendar events are read-only");
+          auto input = buildTaskInput(form, editing ? &*editing : nullptr, c.here);
+          if (!input.ok()) throw std::runtime_error(input.error());
+          TaskStore& store = c.app.tasks();
+          if (editing) store.updateTask(editing->id, input.value());
+          else store.addTask(input.value());
+          return store.stateJson();
+        });
+}
+
 }  // namespace
 
 void addTasksMethods(MethodTable& t) {
   addOperations(t);
   addRecordRules(t);
+  addEditor(t);
 }
 
 }  // namespace morrowly::bridge

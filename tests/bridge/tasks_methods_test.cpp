@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bridge/bridge_fixture.h"
+#include "core/tasks/task.h"
 
 namespace morrowly::bridge {
 namespace {
@@ -38,8 +41,58 @@ TEST_F(TasksMethods, BadInputsAreRefusedWithAMessageAndChangeNothing) {
        "metadata.class.grade must be text"},
       {"tasks.setTaskTags", {"id", {1}}, "argument 2 (tags) must hold only text"},
       {"taskFocus.startTaskDrag", {"id", 1, 2, 3, 4, "drop"}, "intent"},
+      {"tasks.editorOpen", {{{"kind", "ics"}}}, "argument 1 (opener): kind must be one of task"},
+      {"tasks.editorOpenTask", {"nobody"}, "argument 1 (id) names no task"},
+      {"tasks.editorView", {{{"repeat", "yearly"}}}, "repeat must be none, daily, weekly or monthly"},
+      {"tasks.editorSave", {{{"title", "x"}, {"kind", 2}}}, "argument 1 (form): kind must be"},
+      {"tasks.editorSave", {{{"title", "   "}}}, "tasks.editorSave failed: A task needs a title."},
+      {"tasks.editorSave",
+       {{{"title", "Lecture"}, {"kind", "class"}, {"dueText", "2026-03-02T09:00"}}},
+       "Classes require both start and end date/time."},
+      {"tasks.editorSave", {{{"title", "x"}}, "nobody"}, "argument 2 (id) names no task"},
   });
   EXPECT_TRUE(app.tasks().tasks().empty());
+}
+
+TEST_F(TasksMethods, TheEditorOpensChangesAndSavesThroughTheStore) {
+  const json opening = ok("tasks.editorOpen", {{{"kind", "event"}, {"dueText", "2026-03-04T09:00"}}});
+  EXPECT_EQ(opening["mode"], "create");
+  EXPECT_EQ(opening["texts"]["heading"], "NEW TASK");
+  EXPECT_EQ(opening["view"]["dueLabel"], "Starts");
+  EXPECT_EQ(opening["choices"]["kinds"].size(), 5u);
+
+  json form = opening["view"]["form"];
+  form["title"] = "Standup";
+  form["endText"] = "2026-03-04T09:15";
+  form["repeat"] = "weekly";
+  const json view = ok("tasks.editorView", {form, opening["view"]["form"]});
+  EXPECT_EQ(view["form"]["weekdays"], json::array({3}));
+  EXPECT_EQ(view["unitWord"], "week");
+  EXPECT_TRUE(view["canSubmit"]);
+
+  const json saved = ok("tasks.editorSave", {view["form"], nullptr})["tasks"][0];
+  EXPECT_EQ(saved["kind"], "event");
+  EXPECT_EQ(saved["recurrence"]["weekdays"], json::array({3}));
+  const std::string id = saved["id"];
+
+  const json editing = ok("tasks.editorOpenTask", {id});
+  EXPECT_EQ(editing["mode"], "edit");
+  EXPECT_EQ(editing["texts"]["submitText"], "Save Changes");
+  json changed = editing["view"]["form"];
+  EXPECT_EQ(changed["endText"], "2026-03-04T09:15");
+  changed["title"] = "Daily standup";
+  const json state = ok("tasks.editorSave", {changed, id});
+  ASSERT_EQ(state["tasks"].size(), 1u);
+  EXPECT_EQ(state["tasks"][0]["title"], "Daily standup");
+
+  ok("tasks.importIcsTasks",
+     json::array({json::array({{{"title", "Ev"}, {"icsUid", "u"}, {"dueDate", "2026-03-01T10:00:00Z"}}})}));
+  const auto& all = app.tasks().tasks();
+  const std::string imported = std::find_if(all.begin(), all.end(), tasks::isIcsTask)->id;
+  const json event = ok("tasks.editorOpenTask", {imported});
+  EXPECT_EQ(event["mode"], "event");
+  EXPECT_EQ(event["event"]["eyebrow"], "Imported calendar event");
+  expectRefused({{"tasks.editorSave", {changed, imported}, "read-only"}});
 }
 
 TEST_F(TasksMethods, RecordRulesAndTheFocusStoreAreReachable) {

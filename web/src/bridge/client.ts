@@ -13,6 +13,16 @@ export class BridgeError extends Error {
   }
 }
 
+/**
+ * What to tell a person about a failed call: the core's reason without the method name it
+ * puts first for diagnostics ("tasks.editorSave failed: A task needs a title.").
+ */
+export function reasonOf(error: unknown): string {
+  if (!(error instanceof BridgeError)) return String(error);
+  const prefix = `${error.method} failed: `;
+  return error.message.startsWith(prefix) ? error.message.slice(prefix.length) : error.message;
+}
+
 let nextId = 1;
 
 function isRecord(value: unknown): value is Record<string, unknown> {

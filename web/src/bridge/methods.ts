@@ -2,6 +2,7 @@ import type { AppMethods } from "../app/methods";
 import type { BlocksMethods } from "../blocks/methods";
 import type { ProfileMethods } from "../profile/methods";
 import type { StateMethods } from "../state/methods";
+import type { TasksMethods } from "../tasks/methods";
 
 /**
  * Every core method the face calls, with its parameter tuple and result. Each
@@ -9,7 +10,7 @@ import type { StateMethods } from "../state/methods";
  * `…Methods` whose keys are plain string literals: the native method table is
  * checked against those keys.
  */
-export interface Methods extends AppMethods, BlocksMethods, ProfileMethods, StateMethods {}
+export interface Methods extends AppMethods, BlocksMethods, ProfileMethods, StateMethods, TasksMethods {}
 
 export type MethodName = keyof Methods;
 export type Params<M extends MethodName> = Methods[M]["params"];
