@@ -2,6 +2,7 @@ import { useEffect, useLayoutEffect, useReducer, useRef } from "react";
 import { useLocation, useNavigate } from "react-router";
 import type { Action } from "../commands/actions";
 import { useCommands } from "../commands/useCommands";
+import { CommandBar } from "../composer/CommandBar";
 import { SettingsOverview } from "../state/SettingsOverview";
 import { useThemeFollowing } from "../state/theme";
 import type { SettingsState } from "../state/types";
@@ -108,6 +109,7 @@ export function Root({ settings }: { settings: SettingsState }) {
         <div className="content-inner">
           <RouteOutlet />
         </div>
+        <CommandBar />
       </main>
       <RightPanel />
       <NewTaskPopup

@@ -1,5 +1,6 @@
 import type { AppMethods } from "../app/methods";
 import type { BlocksMethods } from "../blocks/methods";
+import type { ComposerMethods } from "../composer/methods";
 import type { ProfileMethods } from "../profile/methods";
 import type { StateMethods } from "../state/methods";
 import type { TasksMethods } from "../tasks/methods";
@@ -10,7 +11,7 @@ import type { TasksMethods } from "../tasks/methods";
  * `…Methods` whose keys are plain string literals: the native method table is
  * checked against those keys.
  */
-export interface Methods extends AppMethods, BlocksMethods, ProfileMethods, StateMethods, TasksMethods {}
+export interface Methods extends AppMethods, BlocksMethods, ComposerMethods, ProfileMethods, StateMethods, TasksMethods {}
 
 export type MethodName = keyof Methods;
 export type Params<M extends MethodName> = Methods[M]["params"];

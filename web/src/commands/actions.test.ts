@@ -62,7 +62,11 @@ describe("keyAction", () => {
     ["\\ alone is typing", { ...NONE, key: "\\" }, BROWSER, null],
     ["Escape closes layers", { ...NONE, key: "Escape" }, HOST, { type: "close-layers" }],
     ["Escape closes layers while typing", { ...NONE, key: "Escape" }, BROWSER_TYPING, { type: "close-layers" }],
-    ["other Mod keys are left alone", ctrl("k"), BROWSER, null],
+    ["Mod+K focuses the command bar", cmd("k"), HOST, { type: "page-event", name: "mwy:focus-command-bar" }],
+    ["Ctrl+K works while typing", ctrl("K"), HOST_TYPING, { type: "page-event", name: "mwy:focus-command-bar" }],
+    ["Mod+Shift+K does nothing", ctrl("K", { shiftKey: true }), HOST, null],
+    ["Mod+Alt+K does nothing", cmd("k", { altKey: true }), HOST, null],
+    ["other Mod keys are left alone", ctrl("j"), BROWSER, null],
   ])("%s", (_name, event, context, expected) => {
     expect(keyAction(event, context)).toEqual(expected);
   });

@@ -3,7 +3,7 @@ import type { EventName } from "../bridge/events";
 /** What a menu item, key or gesture asks the frame to do. */
 export type Action =
   | { type: "go"; path: string }
-  | { type: "page-event"; name: "mwy:open-settings" | "mwy:open-profile" }
+  | { type: "page-event"; name: "mwy:open-settings" | "mwy:open-profile" | "mwy:focus-command-bar" }
   | { type: "zoom-in" }
   | { type: "zoom-out" }
   | { type: "zoom-reset" }
@@ -85,6 +85,10 @@ export function keyAction(event: KeyInput, context: KeyContext): Action | null {
   if (!event.ctrlKey && !event.metaKey) return null;
   // Toggling the panel works even while typing.
   if (event.key === "\\") return { type: "toggle-left-panel" };
+  // The command bar is reached from anywhere, from another field too.
+  if (event.key.toLowerCase() === "k" && !event.shiftKey && !event.altKey) {
+    return { type: "page-event", name: "mwy:focus-command-bar" };
+  }
   if (context.editable) return null;
   if (event.key.toLowerCase() === "n") {
     return event.shiftKey || event.altKey ? null : { type: "new-task" };
