@@ -1,7 +1,5 @@
-import { X } from "lucide-react";
 import type { ReactNode } from "react";
-import { Dialog, Modal, ModalOverlay } from "react-aria-components";
-import { IconButton } from "../ui/Button";
+import { FrameDialog } from "../ui/FrameDialog";
 import "./SettingsOverlay.css";
 
 interface SettingsOverlayProps {
@@ -14,22 +12,15 @@ interface SettingsOverlayProps {
 /** The settings as a dialog over a dimmed, blurred window. */
 export function SettingsOverlay({ open, onClose, children }: SettingsOverlayProps) {
   return (
-    <ModalOverlay
-      isOpen={open}
-      onOpenChange={(isOpen) => {
-        if (!isOpen) onClose();
-      }}
-      isDismissable
-      // Escape is the frame's: it closes every open layer at once.
-      isKeyboardDismissDisabled
-      className="settings-backdrop"
+    <FrameDialog
+      open={open}
+      onClose={onClose}
+      name="settings"
+      label="Settings"
+      closeLabel="Close settings"
+      testId="settings-overlay"
     >
-      <Modal className="settings-modal">
-        <Dialog className="settings-dialog" aria-label="Settings" data-testid="settings-overlay">
-          <IconButton label="Close settings" icon={X} round className="settings-close" onPress={onClose} />
-          <div className="settings-page">{children}</div>
-        </Dialog>
-      </Modal>
-    </ModalOverlay>
+      <div className="settings-page">{children}</div>
+    </FrameDialog>
   );
 }
