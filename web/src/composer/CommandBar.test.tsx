@@ -28,6 +28,9 @@ const outcome = (extra: Partial<SubmitOutcome>): SubmitOutcome => ({
   ...extra,
 });
 
+/** The summary sentence as read, whatever spans its letters are drawn in. */
+const summary = () => document.querySelector(".command-bar-summary")?.textContent ?? null;
+
 function Where() {
   const { pathname, search } = useLocation();
   return <output data-testid="where">{pathname + search}</output>;
@@ -68,13 +71,14 @@ describe("CommandBar", () => {
       pending.get("Call mom")?.resolve(preview('Add "Call mom".'));
       await Promise.resolve();
     });
-    await screen.findByText('Add "Call mom".');
+    await waitFor(() => {
+      expect(summary()).toBe('Add "Call mom".');
+    });
     await act(async () => {
       pending.get("Call")?.resolve(preview('Add "Call".'));
       await Promise.resolve();
     });
-    expect(screen.queryByText('Add "Call".')).toBeNull();
-    expect(screen.getByText('Add "Call mom".')).toBeTruthy();
+    expect(summary()).toBe('Add "Call mom".');
   });
 
   it("Enter submits with the mode and day of the address, and clears the line only when told", async () => {
@@ -90,7 +94,9 @@ describe("CommandBar", () => {
     );
     expect(screen.getByTestId("command-bar-icon-calendar")).toBeTruthy();
     type("Pay rent");
-    await screen.findByText('Add "Pay rent".');
+    await waitFor(() => {
+      expect(summary()).toBe('Add "Pay rent".');
+    });
     fireEvent.keyDown(field(), { key: "Enter" });
     await waitFor(() => {
       expect(field().value).toBe("");

@@ -3,6 +3,7 @@ import { useEffect, useRef, type KeyboardEvent } from "react";
 import { useLocation, useNavigate, useSearchParams } from "react-router";
 import { CategoryPopover } from "./CategoryPopover";
 import { CHIP_TONE } from "./chips";
+import { LetterReveal } from "./LetterReveal";
 import type { ComposerChip, ResultMessage, SubmitOutcome } from "./types";
 import { useComposer, type Composer } from "./useComposer";
 import "./CommandBar.css";
@@ -38,7 +39,7 @@ function Understanding({ composer }: { composer: Composer }) {
         <span className="command-bar-dot" aria-hidden />
         {preview.status}
       </p>
-      {preview.summary && <p className="command-bar-summary">{preview.summary}</p>}
+      {preview.summary && <LetterReveal className="command-bar-summary" text={preview.summary} />}
       {preview.chips.length > 0 && (
         <ul className="command-bar-chips" aria-label="Understood details">
           {preview.chips.map((chip, index) => (
