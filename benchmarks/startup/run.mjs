@@ -5,11 +5,14 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { binary, childPids, openWindow, scratch, tid, waitFor } from "../../tests/e2e/support/harness.mjs";
+import { seedTasks } from "../interaction/seed.mjs";
 
 const RUNS = Number(process.env.RUNS ?? 10);
 const CALLS = Number(process.env.CALLS ?? 1000);
 const SETTLE_MS = 3000; // memory is sampled for this long after the first paint
 const baseline = process.env.BASELINE_BIN;
+// With TASKS set, every start of the app opens a folder holding that many tasks.
+const TASKS = Number(process.env.TASKS ?? 0);
 
 /** Runs `body` with an `after` hook list like a test's, and always runs the hooks. */
 async function withCleanup(body) {
@@ -43,9 +46,10 @@ function pss(pid) {
 const total = (byName) => Object.values(byName).reduce((a, b) => a + b, 0);
 
 /** One cold start: milliseconds from spawn to first paint, and the peak PSS after it. */
-function coldStart(command, args, selector) {
+function coldStart({ command, args, selector, prepare }) {
   return withCleanup(async (t) => {
     const dirs = scratch(t);
+    prepare?.(dirs);
     const env = { ...dirs.env, MORROWLY_TRACE_FIRST_PAINT: selector };
     const started = process.hrtime.bigint(); // CLOCK_MONOTONIC, as g_get_monotonic_time()
     const child = spawn(command, [...args(dirs)], { env, detached: true, stdio: ["ignore", "ignore", "pipe"] });
@@ -114,16 +118,22 @@ const median = (values) => quantile(values, 0.5);
 const mb = (kb) => (kb / 1024).toFixed(1);
 
 const subjects = [
-  { name: "morrowly", command: binary, args: (dirs) => ["--data-dir", dirs.data], selector: tid("screen-home") },
+  {
+    name: "morrowly",
+    command: binary,
+    args: (dirs) => ["--data-dir", dirs.data],
+    selector: tid("focus-card"),
+    prepare: TASKS > 0 ? (dirs) => seedTasks(dirs, TASKS, new Date().toISOString().slice(0, 10)) : undefined,
+  },
   { name: "empty page", command: baseline, args: () => [], selector: "body" },
 ];
 const results = new Map(subjects.map((s) => [s.name, []]));
 // Alternating runs, so that a slow spell of a busy machine hits both alike.
 for (let run = 0; run < RUNS; run++) {
-  for (const s of subjects) results.get(s.name).push(await coldStart(s.command, s.args, s.selector));
+  for (const s of subjects) results.get(s.name).push(await coldStart(s));
 }
 
-console.log(`startup: spawn to first paint, ms (${RUNS} runs each, alternating)`);
+console.log(`startup: spawn to first paint, ms (${RUNS} runs each, alternating${TASKS ? `; ${TASKS} tasks stored` : ""})`);
 for (const [name, runs] of results) {
   const ms = runs.map((r) => r.ms);
   console.log(`  ${name.padEnd(11)} median ${median(ms).toFixed(0)}  min ${Math.min(...ms).toFixed(0)}  max ${Math.max(...ms).toFixed(0)}`);

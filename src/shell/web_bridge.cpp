@@ -21,14 +21,18 @@ gboolean WebBridge::onMessage(WebKitUserContentManager*, JSCValue* message, WebK
   // later, from the main loop.
   JSCContext* js = JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)));
   webkit_script_message_reply_ref(reply);
-  auto send = [self, js, reply, arrived](const nlohmann::json& answer) {
-    JSCValue* value = jsc_value_new_from_json(
+  auto send = [self, js, reply, arrived](const nlohmann::json& answer, const std::string& method = "") {
+    // Sent as JSON text, parsed by the page: a string crosses to the web process as one
+    // copy, where a value built here is serialised object by object (seconds for a large
+    // task list).
+    JSCValue* value = jsc_value_new_string(
         js, answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
     webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
     webkit_script_message_reply_unref(reply);
     g_object_unref(js);
-    if (self->trace_) self->trace_.record(answer["id"].dump(), arrived, g_get_monotonic_time());
+    // Labelled id@method, so a slow call in the trace says what it was.
+    if (self->trace_) self->trace_.record(answer["id"].dump() + "@" + method, arrived, g_get_monotonic_time());
   };
   // The signal names no sender: only the app's own page may call, and it never leaves
   // the app's scheme.
@@ -45,12 +49,13 @@ gboolean WebBridge::onMessage(WebKitUserContentManager*, JSCValue* message, WebK
     return TRUE;
   }
   const nlohmann::json id = request.value("id", nlohmann::json());
-  bridge::CallContext context{*self->app_, bridge::Audience::Everyone, self->window_};
-  bridge::methodTable().callAsync(context, request["method"].get<std::string>(),
-                                  request.value("params", nlohmann::json::array()),
-                                  [send, id](Result<nlohmann::json> result) {
-                                    if (result.ok()) send({{"id", id}, {"result", result.value()}});
-                                    else send({{"id", id}, {"error", result.error()}});
+  const std::string method = request["method"].get<std::string>();
+  bridge::CallContext context{*self->app_, bridge::Audience::Everyone, self->window_,
+                              request.value("quiet", false) == true};
+  bridge::methodTable().callAsync(context, method, request.value("params", nlohmann::json::array()),
+                                  [send, id, method](Result<nlohmann::json> result) {
+                                    if (result.ok()) send({{"id", id}, {"result", result.value()}}, method);
+                                    else send({{"id", id}, {"error", result.error()}}, method);
                                   });
   return TRUE;
 }

@@ -64,6 +64,26 @@ TEST_F(MethodTableTest, ArgumentsAreCheckedAgainstTheDeclaredParameters) {
   }
 }
 
+// A quiet caller gets null for a change, which is still made and stored; refusals and
+// plain queries answer as for anyone.
+TEST_F(MethodTableTest, AQuietCallChangesTheStoreAndAnswersNull) {
+  CallContext quiet{app, Audience::Everyone, nullptr, true};
+  const auto& table = methodTable();
+  const auto added = table.call(quiet, "tasks.addTask", json::array({{{"title", "Write report"}}}));
+  ASSERT_TRUE(added.ok()) << added.error();
+  EXPECT_TRUE(added.value().is_null());
+  const json tasks = ok("tasks.getState", json::array())["tasks"];
+  ASSERT_EQ(tasks.size(), 1u);
+
+  const auto toggled = table.call(quiet, "tasks.toggleTask", json::array({tasks[0]["id"]}));
+  ASSERT_TRUE(toggled.ok());
+  EXPECT_TRUE(toggled.value().is_null());
+  EXPECT_TRUE(ok("tasks.getState", json::array())["tasks"][0]["done"].get<bool>());
+
+  EXPECT_FALSE(table.call(quiet, "tasks.toggleTask", json::array({1, 2})).ok());
+  EXPECT_EQ(table.call(quiet, "pomodoro.timeText", json::array({59})).value(), "0:59");
+}
+
 // The table's own list, read back from the docs: a method added, renamed or given other
 // parameters without its line in docs/bridge.md fails here.
 TEST_F(MethodTableTest, TheDocsListEveryMethodWithItsParameters) {

@@ -7,7 +7,7 @@ import { openWindow, runCli, scratch, tid, waitFor } from "./support/harness.mjs
 const postAll = `
   const [messages, done] = arguments;
   const handler = window.webkit.messageHandlers.morrowly;
-  Promise.all(messages.map((m) => handler.postMessage(m).then((reply) => ({ reply }), (e) => ({ rejected: String(e) }))))
+  Promise.all(messages.map((m) => handler.postMessage(m).then((reply) => ({ reply: JSON.parse(reply) }), (e) => ({ rejected: String(e) }))))
     .then(done);`;
 
 test("the page's calls are answered, refusals with a clear one-line error", async (t) => {

@@ -92,7 +92,7 @@ test("the running window answers the command line, with or without a session bus
   const pageCall = (method, ...params) =>
     window.asyncScript(
       `const [message, done] = arguments;
-       window.webkit.messageHandlers.morrowly.postMessage(message).then(done, (e) => done({ error: String(e) }));`,
+       window.webkit.messageHandlers.morrowly.postMessage(message).then((reply) => done(JSON.parse(reply)), (e) => done({ error: String(e) }));`,
       { id: 1, method, params },
     );
   const block = (name, startMinutes) => ({ name, startMinutes, endMinutes: startMinutes + 60 });

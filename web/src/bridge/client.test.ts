@@ -5,7 +5,9 @@ import { installHost } from "./host";
 type Reply = (message: { id: number; method: string; params: unknown[] }) => unknown;
 
 function fakeCore(reply: Reply) {
-  const postMessage = vi.fn((message: unknown) => Promise.resolve(reply(message as Parameters<Reply>[0])));
+  const postMessage = vi.fn((message: unknown) =>
+    Promise.resolve(JSON.stringify(reply(message as Parameters<Reply>[0]))),
+  );
   window.webkit = { messageHandlers: { morrowly: { postMessage } } };
   return postMessage;
 }
@@ -27,15 +29,18 @@ describe("call", () => {
     expect(second?.id).not.toBe(first?.id);
   });
 
-  it.each<[string, Reply | "throws", string]>([
+  it.each<[string, Reply | "throws" | "not json", string]>([
     ["a refusal carries the core's own text", ({ id }) => ({ id, error: "bad params: theme" }), "bad params: theme"],
     ["a refusal without an id still shows its text", () => ({ id: null, error: "A call needs {id, method, params}" }), "A call needs {id, method, params}"],
     ["a rejected post", "throws", "handler gone"],
     ["a reply to another call", ({ id }) => ({ id: id + 1, result: 1 }), "theme.resolveTheme: malformed reply from the core"],
     ["a reply with no result", ({ id }) => ({ id }), "theme.resolveTheme: malformed reply from the core"],
     ["a reply that is not an object", () => "dark", "theme.resolveTheme: malformed reply from the core"],
+    ["a reply that is not JSON text", "not json", "theme.resolveTheme: malformed reply from the core"],
   ])("rejects on %s", async (_name, reply, message) => {
-    if (reply === "throws") {
+    if (reply === "not json") {
+      window.webkit = { messageHandlers: { morrowly: { postMessage: () => Promise.resolve("{id: 1,") } } };
+    } else if (reply === "throws") {
       window.webkit = {
         messageHandlers: { morrowly: { postMessage: () => Promise.reject(new Error("handler gone")) } },
       };

@@ -29,10 +29,30 @@ function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null;
 }
 
-export async function call<M extends MethodName>(
-  method: M,
-  ...params: Params<M>
-): Promise<Result<M>> {
+/** The reply is JSON text: large answers cross from the shell far faster as one string. */
+function parseReply(text: unknown): unknown {
+  if (typeof text !== "string") return undefined;
+  try {
+    return JSON.parse(text);
+  } catch {
+    return undefined;
+  }
+}
+
+export function call<M extends MethodName>(method: M, ...params: Params<M>): Promise<Result<M>> {
+  return post(method, params, false) as Promise<Result<M>>;
+}
+
+/**
+ * Runs `method` for its effect alone: a store's change is not answered with its whole
+ * state (the screens hear of it through `store-changed`), which keeps a click cheap
+ * however many tasks there are. Fails as `call` does.
+ */
+export async function callQuietly<M extends MethodName>(method: M, ...params: Params<M>): Promise<void> {
+  await post(method, params, true);
+}
+
+async function post(method: MethodName, params: unknown[], quiet: boolean): Promise<unknown> {
   const handler = messageHandler();
   if (!handler) {
     throw new BridgeError(
@@ -41,12 +61,13 @@ export async function call<M extends MethodName>(
     );
   }
   const id = nextId++;
-  let reply: unknown;
+  let text: unknown;
   try {
-    reply = await handler.postMessage({ id, method, params });
+    text = await handler.postMessage(quiet ? { id, method, params, quiet } : { id, method, params });
   } catch (error) {
     throw new BridgeError(method, error instanceof Error ? error.message : String(error));
   }
+  const reply = parseReply(text);
   if (!isRecord(reply)) {
     throw new BridgeError(method, `${method}: malformed reply from the core`);
   }
@@ -57,7 +78,7 @@ export async function call<M extends MethodName>(
   if (reply.id !== id || !("result" in reply)) {
     throw new BridgeError(method, `${method}: malformed reply from the core`);
   }
-  return reply.result as Result<M>;
+  return reply.result;
 }
 
 let warnedOutsideHost = false;

@@ -24,11 +24,11 @@ export function installFakeHost(answers: FakeAnswers): FakeHost {
     const { id, method, params } = message as { id: number; method: MethodName; params: unknown[] };
     calls.push({ method, params });
     const answer = answers[method] as ((...args: unknown[]) => unknown) | undefined;
-    if (!answer) return { id, error: `Unknown method: ${method}` };
+    if (!answer) return JSON.stringify({ id, error: `Unknown method: ${method}` });
     try {
-      return { id, result: await answer(...params) };
+      return JSON.stringify({ id, result: await answer(...params) });
     } catch (error) {
-      return { id, error: error instanceof Error ? error.message : String(error) };
+      return JSON.stringify({ id, error: error instanceof Error ? error.message : String(error) });
     }
   };
   window.webkit = { messageHandlers: { morrowly: { postMessage } } };

@@ -45,12 +45,6 @@ describe("useCoreQuery", () => {
         rerender({ theme: "dark" });
       },
     ],
-    [
-      "its store changes",
-      (_rerender, host) => {
-        host.emit("store-changed", { store: "settings", revision: 1 });
-      },
-    ],
   ])("drops an answer overtaken by a newer read when %s", async (_name, readAgain) => {
     const held = [deferred<ResolvedTheme>(), deferred<ResolvedTheme>()];
     let answered = 0;
@@ -73,6 +67,29 @@ describe("useCoreQuery", () => {
       });
     }
 
+    expect(host.calls).toHaveLength(2);
+    expect(result.current).toEqual({ data: "dark", error: null, loading: false });
+  });
+
+  it("reads once more after a read under way, however many changes came meanwhile", async () => {
+    const held = [deferred<ResolvedTheme>(), deferred<ResolvedTheme>()];
+    let answered = 0;
+    const host = installFakeHost({ "theme.resolveTheme": () => held[answered++]?.promise ?? "light" });
+    const { result } = renderHook(() => useResolvedTheme("system"));
+
+    act(() => {
+      for (const revision of [1, 2, 3]) host.emit("store-changed", { store: "settings", revision });
+    });
+    expect(host.calls).toHaveLength(1);
+    await act(async () => {
+      held[0]?.resolve("light");
+      await held[0]?.promise;
+    });
+    expect(host.calls).toHaveLength(2);
+    await act(async () => {
+      held[1]?.resolve("dark");
+      await held[1]?.promise;
+    });
     expect(host.calls).toHaveLength(2);
     expect(result.current).toEqual({ data: "dark", error: null, loading: false });
   });
