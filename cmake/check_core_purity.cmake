@@ -11,7 +11,7 @@ set(layers
   "blocks"
   "tasks"
   "calendar pomodoro sync"
-  "composer home"
+  "composer home weather"
   "app")
 
 set(level 0)

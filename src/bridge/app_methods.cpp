@@ -27,6 +27,11 @@ void addAppMethods(MethodTable& t) {
   t.add("app.storageStatus", [](Call& c) { return storageStatus(c.app.services().health); });
   t.add("window.getLabel", [](Call& c) { return window(c).label(); });
   t.add("window.close", [](Call& c) { window(c).close(); });
+  t.addAsync("app.chooseColor", takes(in::text("initial colour"), in::text("title")),
+             [](Call& c, const std::string& initial, const std::string& title, Reply reply) {
+               window(c).chooseColor(initial, title,
+                                     [reply](std::optional<std::string> color) { reply(answer(color)); });
+             });
   t.add("bridge.listMethods", [](Call& c) { return methodTable().names(c.caller); });
 }
 

@@ -1,10 +1,12 @@
 #include "bridge/method_table.h"
 #include "core/app/app.h"
 #include "core/blocks/block_list.h"
+#include "core/blocks/block_page.h"
 #include "core/blocks/current_block.h"
 #include "core/blocks/minute_of_day.h"
 #include "core/blocks/record_fields.h"
 #include "core/tasks/block_names.h"
+#include "core/time/zone.h"
 
 namespace morrowly::bridge {
 namespace {
@@ -67,12 +69,53 @@ void addCurrentBlock(MethodTable& t) {
         [](Call& c, CurrentBlockClock::WatchId id) { c.app.currentBlock().unwatch(id); });
 }
 
+std::vector<BlockTask> blockTasks(const std::vector<tasks::Task>& all) {
+  std::vector<BlockTask> out;
+  out.reserve(all.size());
+  for (const auto& task : all) {
+    out.push_back({task.id, task.title, task.block ? std::optional(*task.block) : std::nullopt, task.done});
+  }
+  return out;
+}
+
+bool readEditorMode(const Arg& arg) {
+  const auto& mode = arg.value.get_ref<const std::string&>();
+  if (mode != "create" && mode != "edit") arg.fail(R"(must be "create" or "edit")");
+  return mode == "edit";
+}
+
+// The blocks page and its editor: the page draws what these answer and sends the form back.
+void addPage(MethodTable& t) {
+  t.add("blocks.pageView", takes(in::optional(in::number("minute"))), [](Call& c, std::optional<double> minute) {
+    const int m = minute ? clampMinute(*minute) : time::minuteOfDay(c.here.now, c.here.zone);
+    const auto& all = c.app.tasks().tasks();
+    return blockPageView(c.app.settings(), tasks::blockNameChoices(c.app.settings(), all, c.here.locale),
+                         blockTasks(all), m);
+  });
+  t.add("blocks.editorView", takes(in::custom<readEditorMode>("mode", kind::text), in::optional(in::text("name"))),
+        [](Call& c, bool editing, const std::optional<std::string>& name) {
+          if (editing && !name) throw BadParams("argument 2 (name) must be given in edit mode");
+          return blockEditorView(c.app.settings(), editing ? name : std::nullopt);
+        });
+  t.add("blocks.saveFromEditor", takes(in::object("editor form")), [](Call& c, const json& form) {
+    return json{{"saved", saveFromEditor(c.app.settings(), form)}};
+  });
+  // The block goes, and its name leaves every task that carries it (imported ones keep it).
+  t.add("blocks.deleteFromEditor", takes(in::text("name")), [](Call& c, const std::string& name) {
+    auto& store = c.app.tasks();
+    const bool deleted = deleteFromEditor(c.app.settings(), name, blockTasks(store.tasks()),
+                                          [&store](const std::string& id) { store.setTaskBlock(id, std::nullopt); });
+    return json{{"deleted", deleted}};
+  });
+}
+
 }  // namespace
 
 void addBlocksMethods(MethodTable& t) {
   addRecords(t);
   addTaskNames(t);
   addCurrentBlock(t);
+  addPage(t);
 }
 
 }  // namespace morrowly::bridge

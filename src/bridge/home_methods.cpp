@@ -68,7 +68,7 @@ void addHomeMethods(MethodTable& t) {
         });
   t.add("home.deleteTask", takes(in::text("id")), [](Call& c, const std::string& id) {
     deleteTask(c.app.tasks(), c.app.taskFocus(), id);
-    return c.app.tasks().stateJson();
+    return stateFor(c, [&] { return c.app.tasks().stateJson(); });
   });
 }
 

@@ -62,7 +62,7 @@ void MethodTable::callAsync(CallContext& context, std::string_view method, const
     reply(entry ? call(context, method, params) : Result<nlohmann::json>(Error{error}));
     return;
   }
-  Call call{context.app, context.app.services().here(), context.caller, context.window};
+  Call call{context.app, context.app.services().here(), context.caller, context.window, context.quiet};
   // The check travels with the reply: the work that may fail to store ends only then.
   Reply whenDone = [check = StoredCheck(context.app.services().health), reply](Result<nlohmann::json> result) {
     reply(checked(check, std::move(result)));
@@ -80,7 +80,7 @@ Result<nlohmann::json> MethodTable::call(CallContext& context, std::string_view 
   const Method* entry = find(context, method, params, error);
   if (!entry) return Error{error};
   if (!entry->handler) return Error{std::string(method) + " answers later: call it asynchronously"};
-  Call call{context.app, context.app.services().here(), context.caller, context.window};
+  Call call{context.app, context.app.services().here(), context.caller, context.window, context.quiet};
   const StoredCheck check(context.app.services().health);
   try {
     return checked(check, entry->handler(call, argsOf(call, entry->params, params)));
@@ -121,6 +121,7 @@ const MethodTable& methodTable() {
     addTaskFocusMethods(t);
     addTaskListMethods(t);
     addHomeMethods(t);
+    addWeatherMethods(t);
     return t;
   }();
   return table;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -30,13 +31,18 @@ class WindowHost {
   virtual ~WindowHost() = default;
   virtual std::string label() const = 0;
   virtual void close() = 0;
+  // The desktop's colour chooser over the window: `done` hears "#rrggbb", or nothing.
+  virtual void chooseColor(const std::string& initial, const std::string& title,
+                           std::function<void(std::optional<std::string>)> done) = 0;
 };
 
-// Who calls, on which app.
+// Who calls, on which app. A quiet caller ignores the answer (the page learns of the
+// change from `store-changed`), so a store operation need not build the whole state.
 struct CallContext {
   App& app;
   Audience caller;
   WindowHost* window = nullptr;
+  bool quiet = false;
 };
 
 // What a method sees of one call: the app, here and now (taken once for the call), and
@@ -46,6 +52,7 @@ struct Call {
   Here here;
   Audience caller;
   WindowHost* window;
+  bool quiet = false;
 };
 
 // An answer that may come later, on the main loop: exactly once.
@@ -100,8 +107,15 @@ class MethodTable {
   std::map<std::string, Method, std::less<>> methods_;
 };
 
+// A store's state as the answer to a change, built only for a caller who reads it.
+template <class State>
+nlohmann::json stateFor(const Call& call, State state) {
+  return call.quiet ? nlohmann::json() : state();
+}
+
 // Methods that change one store and answer with its new state, so the face needs no second
-// round trip: `op` is a member of the store, or takes the store first.
+// round trip, or with null to a quiet call: `op` is a member of the store, or takes the
+// store first.
 template <class Store>
 class StoreMethods {
  public:
@@ -114,7 +128,7 @@ class StoreMethods {
                [store = store_, state = state_, op](Call& c, auto&&... values) {
                  Store& s = (c.app.*store)();
                  std::invoke(op, s, std::forward<decltype(values)>(values)...);
-                 return state(s);
+                 return stateFor(c, [&] { return state(s); });
                });
   }
   template <class Op>
@@ -153,6 +167,7 @@ void addTasksMethods(MethodTable& table);
 void addTaskFocusMethods(MethodTable& table);
 void addTaskListMethods(MethodTable& table);
 void addHomeMethods(MethodTable& table);
+void addWeatherMethods(MethodTable& table);
 
 namespace detail {
 

@@ -3,6 +3,7 @@
 #include "bridge/method_table.h"
 #include "core/app/app.h"
 #include "core/pomodoro/pomodoro_store.h"
+#include "core/pomodoro/pomodoro_views.h"
 
 namespace morrowly::bridge {
 
@@ -25,6 +26,9 @@ void addPomodoroMethods(MethodTable& t) {
   operation("toggleDockExpanded", &PomodoroStore::toggleDockExpanded);
   t.add("pomodoro.timeText", takes(in::number("seconds")),
         [](double seconds) { return pomodoro::timeText(static_cast<int>(std::clamp(seconds, 0.0, 86'400.0))); });
+  t.add("pomodoro.pageView", [](Call& c) { return pomodoro::pageView(c.app.pomodoro().state()); });
+  t.add("pomodoro.widgetView", takes(in::text("route")),
+        [](Call& c, const std::string& route) { return pomodoro::widgetView(c.app.pomodoro().state(), route); });
 }
 
 }  // namespace morrowly::bridge

@@ -126,7 +126,7 @@ void addEditor(MethodTable& t) {
           TaskStore& store = c.app.tasks();
           if (editing) store.updateTask(editing->id, input.value());
           else store.addTask(input.value());
-          return store.stateJson();
+          return stateFor(c, [&] { return store.stateJson(); });
         });
 }
 

@@ -3,6 +3,7 @@
 #include "core/sync/accounts.h"
 #include "platform/backend_settings.h"
 #include "platform/data_folder.h"
+#include "platform/weather_settings.h"
 
 namespace morrowly::platform {
 
@@ -39,6 +40,12 @@ CoreRuntime::CoreRuntime(const std::filesystem::path& dataFolder, std::optional<
   secrets_ = std::make_unique<KeyringSecretStore>(backend.url, dataFolder, console_, pending_);
   network_ = std::make_unique<GioNetworkState>(backend.url);
   app_->enableAccounts({*http_, *secrets_, *network_, backend});
+  if (locationEnabled()) {
+    location_ = std::make_unique<GeoclueLocation>(pending_);
+  } else {
+    location_ = std::make_unique<weather::NoLocation>();
+  }
+  app_->enableWeather(*http_, *location_, weatherConfigFromBuild());
 }
 
 void CoreRuntime::windowFocused() {

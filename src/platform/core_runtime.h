@@ -8,6 +8,7 @@
 #include "core/state/key_value_store.h"
 #include "core/time/user_locale.h"
 #include "platform/curl_http_client.h"
+#include "platform/geoclue_location.h"
 #include "platform/gio_network_state.h"
 #include "platform/glib_scheduler.h"
 #include "platform/keyring_secret_store.h"
@@ -47,6 +48,7 @@ class CoreRuntime {
   std::unique_ptr<CurlHttpClient> http_;
   std::unique_ptr<KeyringSecretStore> secrets_;
   std::unique_ptr<GioNetworkState> network_;
+  std::unique_ptr<weather::LocationSource> location_;
   // Last, so it goes first, before the services it calls.
   std::unique_ptr<App> app_;
 };

@@ -8,6 +8,7 @@
 #include "bridge/method_table.h"
 #include "platform/core_runtime.h"
 #include "shell/appearance.h"
+#include "shell/color_chooser.h"
 #include "shell/shell.h"
 #include "shell/web_bridge.h"
 
@@ -21,6 +22,10 @@ class MainWindow : public bridge::WindowHost {
 
   std::string label() const override { return "main"; }
   void close() override { gtk_window_close(GTK_WINDOW(window_)); }
+  void chooseColor(const std::string& initial, const std::string& title,
+                   std::function<void(std::optional<std::string>)> done) override {
+    shell::chooseColor(GTK_WINDOW(window_), initial, title, std::move(done));
+  }
 
   GtkWidget* window() const { return window_; }
   WebKitWebView* view() const { return view_; }

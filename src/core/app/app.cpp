@@ -28,6 +28,10 @@ void App::enableAccounts(const sync::AccountServices& platform) {
   accounts_ = std::make_unique<sync::Accounts>(services_, platform, *tasks_);
 }
 
+void App::enableWeather(sync::HttpClient& http, weather::LocationSource& location, weather::WeatherConfig config) {
+  weather_ = std::make_unique<weather::WeatherService>(http, location, std::move(config));
+}
+
 void App::setAppearance(Appearance appearance) {
   if (appearance.dark == appearance_.dark && appearance.reducedMotion == appearance_.reducedMotion) return;
   appearance_ = appearance;

@@ -11,6 +11,7 @@
 #include "core/tasks/task_focus.h"
 #include "core/tasks/task_rows.h"
 #include "core/tasks/task_store.h"
+#include "core/weather/weather_service.h"
 
 namespace morrowly {
 
@@ -42,6 +43,9 @@ class App {
   // network, the keyring); absent in runs without them.
   void enableAccounts(const sync::AccountServices& platform);
   sync::Accounts* accounts() { return accounts_.get(); }
+  // The weather, once the platform has given the network and the location service.
+  void enableWeather(sync::HttpClient& http, weather::LocationSource& location, weather::WeatherConfig config);
+  weather::WeatherService* weather() { return weather_.get(); }
   calendar::IntegrationsStore& calendarIntegrations() { return *calendarIntegrations_; }
   blocks::CurrentBlockClock& currentBlock() { return *currentBlock_; }
   pomodoro::PomodoroStore& pomodoro() { return *pomodoro_; }
@@ -57,6 +61,7 @@ class App {
   std::unique_ptr<blocks::CurrentBlockClock> currentBlock_;
   std::unique_ptr<pomodoro::PomodoroStore> pomodoro_;
   std::unique_ptr<pomodoro::LinkedTaskFollower> linkedTask_;
+  std::unique_ptr<weather::WeatherService> weather_;
   // Last, so it goes first: it calls into the stores above.
   std::unique_ptr<sync::Accounts> accounts_;
 };

@@ -1,18 +1,8 @@
 #include "core/home/focus_timer_texts.h"
 
+#include "core/pomodoro/pomodoro_views.h"
+
 namespace morrowly::home {
-namespace {
-
-std::string phaseTitle(pomodoro::Phase phase) {
-  switch (phase) {
-    case pomodoro::Phase::ShortBreak: return "Break";
-    case pomodoro::Phase::LongBreak: return "Long break";
-    case pomodoro::Phase::Focus: break;
-  }
-  return "Focus";
-}
-
-}  // namespace
 
 TimerSwitch timerSwitch(const pomodoro::PomodoroState& timer) {
   return {pomodoro::timeText(timer.secondsLeft), timer.panelOpen ? "Hide" : "Focus",
@@ -22,7 +12,7 @@ TimerSwitch timerSwitch(const pomodoro::PomodoroState& timer) {
 TimerPanel timerPanel(const pomodoro::PomodoroState& timer, std::optional<std::string> openFocusedTitle) {
   TimerPanel panel;
   panel.time = pomodoro::timeText(timer.secondsLeft);
-  panel.phaseLine = phaseTitle(timer.phase);
+  panel.phaseLine = pomodoro::shortLabel(timer.phase);
   if (timer.completedFocusSessions > 0)
     panel.phaseLine += " · " + std::to_string(timer.completedFocusSessions) + " today";
   panel.taskTitle = std::move(openFocusedTitle);

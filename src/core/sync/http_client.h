@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,6 +13,8 @@ struct HttpRequest {
   std::string url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  // How long the whole exchange may take; zero leaves the client's own limit.
+  std::chrono::milliseconds timeout{0};
 };
 
 // status 0 means no answer arrived (connection refused, dropped, timed out); then

@@ -1,8 +1,8 @@
 #include "core/tasks/block_names.h"
 
 #include "core/blocks/block_list.h"
+#include "core/blocks/block_page.h"
 #include "core/blocks/name_choices.h"
-#include "core/text/unicode_text.h"
 
 namespace morrowly::tasks {
 
@@ -23,8 +23,7 @@ std::vector<std::string> blockNameChoices(const state::SettingsStore& settings, 
 }
 
 bool taskInBlock(const tasks::Task& task, const std::optional<std::string>& blockName) {
-  if (!blockName) return true;
-  return task.block && text::foldName(text::trimmed(*task.block)) == text::foldName(*blockName);
+  return !blockName || (task.block && blocks::carriesBlock(*task.block, *blockName));
 }
 
 }  // namespace morrowly::tasks

@@ -37,6 +37,10 @@ export function scratch(t) {
     XDG_CACHE_HOME: join(root, "xdg-cache"),
     XDG_CONFIG_HOME: join(root, "xdg-config"),
     WEBKIT_DISABLE_COMPOSITING_MODE: "1",
+    // No test reaches the real forecast service or asks the machine's location: the weather
+    // fails fast on a loopback port nobody listens on, unless a test brings its own double.
+    MORROWLY_WEATHER_URL: "http://127.0.0.1:9",
+    MORROWLY_LOCATION: "off",
   };
   t.after(async () => {
     for (const fn of cleanups.reverse()) await fn();
@@ -143,6 +147,9 @@ export async function openWindow(dirs) {
     /** `source` gets its arguments, then the callback to call with the result, last. */
     asyncScript: (source, ...args) => send("POST", "/execute/async", { script: source, args }),
     navigate: (url) => send("POST", "/url", { url }),
+    /** WebDriver input actions: a real pointer pressed, moved and released; what is held stays down until released. */
+    actions: (sources) => send("POST", "/actions", { actions: sources }),
+    releaseActions: () => send("DELETE", "/actions"),
     screenshot: () => send("GET", "/screenshot"),
     /** A real pointer click on the first element matching the CSS selector. */
     async click(selector) {

@@ -1,5 +1,4 @@
 import { useParams } from "react-router";
-import { FocusModeSwitch } from "../blocks/FocusModeSwitch";
 import type { Screen } from "./screens";
 import "./PlaceholderScreen.css";
 
@@ -20,7 +19,6 @@ export function PlaceholderScreen({ screen }: { screen: Screen }) {
         </span>
         <h1 id={`${screen.id}-title`}>{title}</h1>
       </header>
-      {screen.id === "home" && <FocusModeSwitch />}
       <div className="card screen-placeholder">
         <p>This screen is not built yet.</p>
       </div>

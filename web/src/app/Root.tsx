@@ -3,10 +3,12 @@ import { useLocation, useNavigate } from "react-router";
 import type { Action } from "../commands/actions";
 import { useCommands } from "../commands/useCommands";
 import { CommandBar } from "../composer/CommandBar";
+import { FloatingTimer } from "../pomodoro/FloatingTimer";
 import { SettingsOverview } from "../state/SettingsOverview";
 import { useThemeFollowing } from "../state/theme";
 import type { SettingsState } from "../state/types";
 import { useZoom } from "../state/zoom";
+import { WeatherSettings } from "../weather/WeatherSettings";
 import { AboutDialog } from "./AboutDialog";
 import { anyLayerOpen, frameReducer, INITIAL_FRAME } from "./frame";
 import { NewTaskPopup } from "./NewTaskPopup";
@@ -110,6 +112,7 @@ export function Root({ settings }: { settings: SettingsState }) {
           <RouteOutlet />
         </div>
         <CommandBar />
+        <FloatingTimer />
       </main>
       <RightPanel />
       <NewTaskPopup
@@ -126,6 +129,7 @@ export function Root({ settings }: { settings: SettingsState }) {
         }}
       >
         <SettingsOverview theme={settings.theme} zoom={zoom.handler} zoomLevel={zoom.level} />
+        <WeatherSettings />
       </SettingsOverlay>
       <AboutDialog
         open={frame.aboutOpen}

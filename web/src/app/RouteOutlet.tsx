@@ -1,4 +1,7 @@
 import { Route, Routes, useLocation } from "react-router";
+import { BlocksRoute } from "../blocks/page/BlocksRoute";
+import { HomeScreen } from "../home/HomeScreen";
+import { PomodoroRoute } from "../pomodoro/PomodoroRoute";
 import { PlaceholderScreen } from "./PlaceholderScreen";
 import { SCREENS } from "./screens";
 import "./RouteOutlet.css";
@@ -8,6 +11,9 @@ export function RouteOutlet() {
   // Keyed by path so every change of path mounts the new screen afresh.
   return (
     <Routes location={location} key={location.pathname}>
+      <Route path="/blocks" element={<BlocksRoute />} />
+      <Route path="/" element={<HomeScreen />} />
+      <Route path="/pomodoro" element={<PomodoroRoute />} />
       {SCREENS.map((screen) => (
         <Route
           key={screen.id}

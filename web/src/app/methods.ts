@@ -4,4 +4,6 @@ import type { StorageStatus } from "./types";
 export interface AppMethods {
   "app.getVersion": { params: []; result: string };
   "app.storageStatus": { params: []; result: StorageStatus };
+  /** The desktop's colour chooser; null when the person cancels. */
+  "app.chooseColor": { params: [initial: string, title: string]; result: string | null };
 }

@@ -1,39 +1,33 @@
 import { ToggleButton } from "react-aria-components";
-import { call } from "../bridge/client";
-import type { FocusMode } from "./dayTransitionState";
-import { focusSwitchLabels } from "./focusSwitchLabels";
+import type { FocusMode, TransitionLabels } from "./dayTransitionState";
 import { useDayTransition } from "./useDayTransition";
 import "./FocusModeSwitch.css";
 
-const CHOICES: readonly { mode: FocusMode; label: string }[] = [
-  { mode: "current-block", label: "Current Block" },
-  { mode: "all-day", label: "All Day" },
-];
+/** One pill as the core answers it, with the labels a switch to it plays. */
+export interface FocusModeChoice {
+  mode: FocusMode;
+  label: string;
+  pressed: boolean;
+  transition: TransitionLabels;
+}
 
-/** The home screen's two pills; a switch plays the day transition between their labels. */
-export function FocusModeSwitch() {
+/** The home screen's two pills; a switch plays the day transition between the answer's labels. */
+export function FocusModeSwitch({ choices }: { choices: readonly FocusModeChoice[] }) {
   const transition = useDayTransition();
-  const { focusMode } = transition;
-  const switchTo = async (mode: FocusMode) => {
-    // The block of this very minute names the transition; without an answer it has no name.
-    const current = await call("blocks.currentBlock").then(
-      (answer) => answer.name,
-      () => null,
-    );
-    transition.switchFocusMode(mode, focusSwitchLabels(mode, current));
-  };
   return (
     <div className="focus-mode-switch" role="group" aria-label="Focus mode">
-      {CHOICES.map(({ mode, label }) => (
+      {choices.map((choice) => (
         <ToggleButton
-          key={mode}
+          key={choice.mode}
           className="focus-mode-choice"
-          isSelected={focusMode === mode}
+          isSelected={choice.pressed}
           onChange={() => {
-            if (focusMode !== mode) void switchTo(mode);
+            // The answer may still describe the mode before a switch that has just happened.
+            if (choice.pressed || transition.focusMode === choice.mode) return;
+            transition.switchFocusMode(choice.mode, choice.transition);
           }}
         >
-          {label}
+          {choice.label}
         </ToggleButton>
       ))}
     </div>

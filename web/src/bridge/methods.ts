@@ -1,9 +1,13 @@
 import type { AppMethods } from "../app/methods";
 import type { BlocksMethods } from "../blocks/methods";
 import type { ComposerMethods } from "../composer/methods";
+import type { HomeSidebarMethods } from "../home/sidebar/methods";
+import type { HomeMethods } from "../home/methods";
+import type { PomodoroMethods } from "../pomodoro/methods";
 import type { ProfileMethods } from "../profile/methods";
 import type { StateMethods } from "../state/methods";
 import type { TasksMethods } from "../tasks/methods";
+import type { WeatherMethods } from "../weather/methods";
 
 /**
  * Every core method the face calls, with its parameter tuple and result. Each
@@ -11,7 +15,7 @@ import type { TasksMethods } from "../tasks/methods";
  * `…Methods` whose keys are plain string literals: the native method table is
  * checked against those keys.
  */
-export interface Methods extends AppMethods, BlocksMethods, ComposerMethods, ProfileMethods, StateMethods, TasksMethods {}
+export interface Methods extends AppMethods, BlocksMethods, ComposerMethods, HomeMethods, HomeSidebarMethods, PomodoroMethods, ProfileMethods, StateMethods, TasksMethods, WeatherMethods {}
 
 export type MethodName = keyof Methods;
 export type Params<M extends MethodName> = Methods[M]["params"];

@@ -22,13 +22,22 @@ export interface TooltipProps {
   description?: string;
   placement?: Placement;
   isDisabled?: boolean;
+  /** Milliseconds the pointer rests on the control before the tooltip shows. */
+  delay?: number;
   /** One focusable control of the kit (a Button, an IconButton, a ToggleButton). */
   children: ReactNode;
 }
 
-export function Tooltip({ label, description, placement = "top", isDisabled = false, children }: TooltipProps) {
+export function Tooltip({
+  label,
+  description,
+  placement = "top",
+  isDisabled = false,
+  delay = OPEN_DELAY_MS,
+  children,
+}: TooltipProps) {
   return (
-    <TooltipTrigger delay={OPEN_DELAY_MS} closeDelay={0} isDisabled={isDisabled}>
+    <TooltipTrigger delay={delay} closeDelay={0} isDisabled={isDisabled}>
       {children}
       <AriaTooltip
         className="tooltip"

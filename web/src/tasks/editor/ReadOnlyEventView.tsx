@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { call, reasonOf } from "../../bridge/client";
+import { callQuietly, reasonOf } from "../../bridge/client";
 import { Button } from "../../ui/Button";
 import { KindIcon } from "./kindIcons";
 import type { ReadOnlyEvent } from "./types";
@@ -16,7 +16,7 @@ export function ReadOnlyEventView({ taskId, event, allowRemoval, onClose }: Read
   const [refusal, setRefusal] = useState<string | null>(null);
   const remove = async () => {
     try {
-      await call("tasks.removeTask", taskId);
+      await callQuietly("tasks.removeTask", taskId);
       onClose();
     } catch (error) {
       setRefusal(reasonOf(error));

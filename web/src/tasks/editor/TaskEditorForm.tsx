@@ -1,7 +1,7 @@
 import { Flag, X } from "lucide-react";
 import { useEffect, useRef, useState, type SyntheticEvent } from "react";
 import { ToggleButton } from "react-aria-components";
-import { call, reasonOf } from "../../bridge/client";
+import { callQuietly, reasonOf } from "../../bridge/client";
 import { Button, IconButton } from "../../ui/Button";
 import { DateTimeRow, SelectRow, SuggestRow, TextAreaRow, TextRow } from "./fields";
 import { KindIcon } from "./kindIcons";
@@ -39,7 +39,7 @@ export function TaskEditorForm({ opening, onClose }: TaskEditorFormProps) {
     if (saving) return;
     setSaving(true);
     try {
-      await call("tasks.editorSave", form, opening.taskId);
+      await callQuietly("tasks.editorSave", form, opening.taskId);
       setRefusal(null);
       if (!again) {
         onClose();
