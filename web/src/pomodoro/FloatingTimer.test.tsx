@@ -94,7 +94,10 @@ describe("FloatingTimer", () => {
     const { host } = renderWidget("/calendar");
     fireEvent.click(await screen.findByRole("button", { name: "24:57 FOCUS" }));
     const collapse = await screen.findByRole("button", { name: "Collapse timer" });
-    expect(document.activeElement).toBe(collapse);
+    // The focus moves once the swap's motion has run, later on a busy machine.
+    await waitFor(() => {
+      expect(document.activeElement).toBe(collapse);
+    });
     expect(screen.getByText("Write the report")).toBeTruthy();
     expect(screen.getByText("1 focus session today")).toBeTruthy();
     expect(screen.getByRole("button", { name: "Reset" })).toBeTruthy();
@@ -105,7 +108,9 @@ describe("FloatingTimer", () => {
 
     fireEvent.click(collapse);
     const pill = await screen.findByRole("button", { name: "24:57 FOCUS" });
-    expect(document.activeElement).toBe(pill);
+    await waitFor(() => {
+      expect(document.activeElement).toBe(pill);
+    });
     expect(calls(host, "pomodoro.setDockExpanded")).toEqual([[true], [false]]);
   });
 
