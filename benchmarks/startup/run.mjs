@@ -122,7 +122,7 @@ const subjects = [
     name: "morrowly",
     command: binary,
     args: (dirs) => ["--data-dir", dirs.data],
-    selector: tid("focus-card"),
+    selector: tid(process.env.SELECTOR ?? "focus-card"),
     prepare: TASKS > 0 ? (dirs) => seedTasks(dirs, TASKS, new Date().toISOString().slice(0, 10)) : undefined,
   },
   { name: "empty page", command: baseline, args: () => [], selector: "body" },
