@@ -92,6 +92,7 @@ json focusTimerJson(const pomodoro::PomodoroState& timer, const tasks::Task* foc
                   {"phaseLine", panel.phaseLine},
                   {"taskTitle", nullable(panel.taskTitle)},
                   {"progress", panel.progress},
+                  {"running", timer.isRunning},
                   {"startPauseLabel", panel.startPause},
                   {"resetLabel", "Reset timer"},
                   {"skipLabel", "Skip phase"}};

@@ -104,6 +104,11 @@ TEST_P(HomeView, TheOpenTimerPanelNamesTheFocusedOpenTask) {
   EXPECT_EQ(timerView["panel"]["taskTitle"], "write");
   EXPECT_EQ(timerView["panel"]["phase"], "focus");
   EXPECT_EQ(timerView["panel"]["progress"], 0.0);
+  EXPECT_EQ(timerView["panel"]["running"], false);
+
+  timer.isRunning = true;
+  EXPECT_EQ(view()["focusTimer"]["panel"]["running"], true);
+  EXPECT_EQ(view()["focusTimer"]["panel"]["startPauseLabel"], "Pause");
 }
 
 }  // namespace

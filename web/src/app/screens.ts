@@ -1,13 +1,10 @@
 import {
-  Blocks,
   CalendarDays,
   CircleHelp,
-  House,
   LayoutGrid,
   ListTodo,
   LogIn,
   Music,
-  Timer,
   Users,
   Wrench,
   type LucideIcon,
@@ -21,13 +18,10 @@ export interface Screen {
   icon: LucideIcon;
 }
 
-/** The route table: each path and the screen it shows. */
+/** The screens still drawn as placeholders: each path and its title. */
 export const SCREENS: readonly Screen[] = [
-  { id: "home", path: "/", title: "Home", icon: House },
   { id: "tasks", path: "/tasks/*", title: "Tasks", icon: ListTodo },
   { id: "calendar", path: "/calendar", title: "Calendar", icon: CalendarDays },
-  { id: "blocks", path: "/blocks", title: "Blocks", icon: Blocks },
-  { id: "pomodoro", path: "/pomodoro", title: "Pomodoro", icon: Timer },
   { id: "help", path: "/help", title: "Help", icon: CircleHelp },
   { id: "apps", path: "/apps", title: "Apps", icon: LayoutGrid },
   { id: "toolkit", path: "/toolkit", title: "Toolbox", icon: Wrench },

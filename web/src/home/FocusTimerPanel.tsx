@@ -28,7 +28,7 @@ export function FocusTimerSwitch({ pill }: { pill: FocusTimerView["switch"] }) {
 
 /** The focus timer laid over the card's top right. */
 export function FocusTimerPanel({ panel, still }: { panel: TimerPanelView; still: boolean }) {
-  const running = panel.startPauseLabel === "Pause";
+  const { running } = panel;
   return (
     <motion.section
       className="timer-panel"

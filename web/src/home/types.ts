@@ -55,6 +55,7 @@ export interface TimerPanelView {
   taskTitle: string | null;
   /** 0 to 100: the elapsed share of the phase. */
   progress: number;
+  running: boolean;
   startPauseLabel: string;
   resetLabel: string;
   skipLabel: string;
