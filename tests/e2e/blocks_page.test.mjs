@@ -7,7 +7,7 @@ import { writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { openWindow, runCli, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
 
 // 23:00 on a Wednesday, local wall-clock time.
 const NOW = "2026-03-04T23:00:00";
@@ -36,11 +36,7 @@ const MARK = `
 test("the blocks page in the real window", async (t) => {
   const dirs = scratch(t);
   dirs.env = { ...dirs.env, TZ: "America/New_York", LANG: "en_US.UTF-8", LC_ALL: "en_US.UTF-8", MORROWLY_NOW: NOW };
-  const cli = (method, params = []) => {
-    const run = runCli(["--data-dir", dirs.data, "call", method, JSON.stringify(params)], dirs.env);
-    assert.equal(run.status, 0, run.stderr);
-    return JSON.parse(run.stdout);
-  };
+  const cli = coreCaller(dirs);
 
   const window = await openWindow(dirs);
   await waitFor(() => window.visible(tid("screen-home")), "the home screen");

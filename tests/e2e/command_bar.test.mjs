@@ -7,7 +7,7 @@ import { writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { openWindow, runCli, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
 
 const FIELD = 'input[aria-label="Global command input"]';
 
@@ -15,11 +15,7 @@ test("the command bar adds tasks and reports what it cannot do", async (t) => {
   const dirs = scratch(t);
   const window = await openWindow(dirs);
   await waitFor(() => window.visible(tid("screen-home")), "the home screen");
-  const cli = (method, params = []) => {
-    const run = runCli(["--data-dir", dirs.data, "call", method, JSON.stringify(params)], dirs.env);
-    assert.equal(run.status, 0, run.stderr);
-    return JSON.parse(run.stdout);
-  };
+  const cli = coreCaller(dirs);
   const tasks = () => cli("tasks.getState").tasks;
   const line = () => window.script("return document.querySelector(arguments[0]).value;", FIELD);
   const chips = () =>

@@ -8,7 +8,7 @@ import { writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { openWindow, runCli, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { MARK_BUTTON, coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
 
 // 10:00 on a Thursday in New York.
 const NOW = "2026-01-15T15:00:00.000Z";
@@ -20,24 +20,11 @@ const BLOCKS = [
 const FIELD = 'input[aria-label="Global command input"]';
 const SWITCH = '[role="group"][aria-label="Focus mode"]';
 
-// In the page: marks the button whose accessible name or text is `name`, for a real click.
-const MARK_BUTTON = `
-  const [scope, name] = arguments;
-  const found = [...document.querySelectorAll(scope + " button")].find(
-    (b) => (b.getAttribute("aria-label") || b.textContent).trim() === name);
-  document.querySelectorAll("[data-e2e-target]").forEach((el) => el.removeAttribute("data-e2e-target"));
-  if (!found) return false;
-  found.setAttribute("data-e2e-target", "");
-  return true;`;
 
 test("the home screen in the real window", async (t) => {
   const dirs = scratch(t);
   dirs.env = { ...dirs.env, TZ: "America/New_York", LANG: "en_US.UTF-8", LC_ALL: "en_US.UTF-8", MORROWLY_NOW: NOW };
-  const cli = (method, params = []) => {
-    const run = runCli(["--data-dir", dirs.data, "call", method, JSON.stringify(params)], dirs.env);
-    assert.equal(run.status, 0, run.stderr);
-    return JSON.parse(run.stdout);
-  };
+  const cli = coreCaller(dirs);
   cli("blocks.saveBlocks", [BLOCKS]);
 
   const window = await openWindow(dirs);

@@ -7,18 +7,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
-import { openWindow, runCli, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
-
-// In the page: the button inside `scope` named `name` (its label, else its text), marked
-// so the driver can click it for real.
-const MARK = `
-  const [scope, name] = arguments;
-  document.querySelectorAll("[data-e2e-target]").forEach((el) => el.removeAttribute("data-e2e-target"));
-  const found = [...document.querySelectorAll(scope + " button")].find(
-    (b) => (b.getAttribute("aria-label") || b.textContent).trim() === name);
-  if (!found) return false;
-  found.setAttribute("data-e2e-target", "");
-  return true;`;
+import { MARK_BUTTON, coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
 
 const PAGE = tid("screen-pomodoro");
 const WIDGET = tid("floating-timer");
@@ -27,14 +16,10 @@ test("the focus timer's page and its floating widget in the real window", async 
   const dirs = scratch(t);
   const window = await openWindow(dirs);
   await waitFor(() => window.visible(tid("screen-home")), "the home screen");
-  const cli = (method, params = []) => {
-    const run = runCli(["--data-dir", dirs.data, "call", method, JSON.stringify(params)], dirs.env);
-    assert.equal(run.status, 0, run.stderr);
-    return JSON.parse(run.stdout);
-  };
+  const cli = coreCaller(dirs);
   const timer = () => cli("pomodoro.getState");
   const press = async (scope, name) => {
-    await waitFor(() => window.script(MARK, scope, name), `the button "${name}"`);
+    await waitFor(() => window.script(MARK_BUTTON, scope, name), `the button "${name}"`);
     await window.click("[data-e2e-target]");
   };
   // A route change inside the app, through the sidebar's link as a person makes it.
@@ -54,7 +39,7 @@ test("the focus timer's page and its floating widget in the real window", async 
     assert.equal(await window.visible(WIDGET), false);
 
     await press(PAGE, "Start timer");
-    await waitFor(() => window.script(MARK, PAGE, "Pause timer"), "the pause button");
+    await waitFor(() => window.script(MARK_BUTTON, PAGE, "Pause timer"), "the pause button");
     await sleep(3000);
     const shown = await pageTime();
     const { secondsLeft, isRunning, phase } = timer();
@@ -67,7 +52,7 @@ test("the focus timer's page and its floating widget in the real window", async 
 
   await t.test("pause holds the time, skip ends the focus phase and reset stops the break", async () => {
     await press(PAGE, "Pause timer");
-    await waitFor(() => window.script(MARK, PAGE, "Start timer"), "the start button");
+    await waitFor(() => window.script(MARK_BUTTON, PAGE, "Start timer"), "the start button");
     const paused = await pageTime();
     await sleep(1500);
     assert.equal(await pageTime(), paused);
@@ -94,7 +79,7 @@ test("the focus timer's page and its floating widget in the real window", async 
     assert.equal(await window.text(".floating-pill"), "5:00BREAK");
 
     await window.click(".floating-pill");
-    await waitFor(() => window.script(MARK, WIDGET, "Collapse timer"), "the expanded card");
+    await waitFor(() => window.script(MARK_BUTTON, WIDGET, "Collapse timer"), "the expanded card");
     assert.equal(timer().dockExpanded, true);
     assert.equal(await window.text(".floating-card-sessions"), "1 focus session today");
     assert.equal(await window.attribute(`${WIDGET} [role="progressbar"]`, "aria-valuenow"), "0");

@@ -8,7 +8,7 @@ import { writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { openWindow, runCli, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
 
 // 09:30 on a Wednesday in New York: inside Morning.
 const NOW = "2026-03-04T14:30:00.000Z";
@@ -31,14 +31,6 @@ const TASKS = [
 ];
 
 const PANEL = tid("sidebar-tasks");
-
-function cliFor(dirs) {
-  return (method, params = []) => {
-    const run = runCli(["--data-dir", dirs.data, "call", method, JSON.stringify(params)], dirs.env);
-    assert.equal(run.status, 0, run.stderr);
-    return JSON.parse(run.stdout);
-  };
-}
 
 /** The panel as a person sees it: its heading, its count and its rows' titles. */
 const panel = (window) =>
@@ -89,7 +81,7 @@ const moveTo = ({ x, y }, duration = 0) => ({ type: "pointerMove", origin: "view
 test("the sidebar task panel in the real window", async (t) => {
   const dirs = scratch(t);
   dirs.env = { ...dirs.env, TZ: "America/New_York", LANG: "en_US.UTF-8", LC_ALL: "en_US.UTF-8", MORROWLY_NOW: NOW };
-  const cli = cliFor(dirs);
+  const cli = coreCaller(dirs);
   cli("settings.setBlockConfigs", [BLOCKS]);
   cli("settings.setCategoryConfigs", [[{ name: "Work", color: "#7c3aed" }]]);
   for (const task of TASKS) cli("tasks.addTask", [task]);

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { forecastBody, startForecastDouble } from "./support/forecast_double.mjs";
-import { openWindow, runCli, scratch, tid, waitFor } from "./support/harness.mjs";
+import { coreCaller, openWindow, scratch, tid, waitFor } from "./support/harness.mjs";
 
 const BADGE = tid("weather-badge");
 
@@ -61,11 +61,7 @@ test("the weather widget and its settings page in the real window", async (t) =>
     );
   const badgeIn = (state) =>
     waitFor(async () => (await badge())?.state === state && badge(), `the weather ${state}`, 25_000);
-  const cli = (method, params) => {
-    const run = runCli(["--data-dir", dirs.data, "call", method, JSON.stringify(params)], dirs.env);
-    assert.equal(run.status, 0, run.stderr);
-    return JSON.parse(run.stdout);
-  };
+  const cli = coreCaller(dirs);
   // Saving other coordinates from the command line makes the shown widget fetch again.
   let place = 0;
   const fetchAgain = () => cli("settings.setWeatherCoords", [{ lat: 10 + ++place, lon: 20 }]);

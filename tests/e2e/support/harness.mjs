@@ -54,6 +54,26 @@ export function runCli(args, env = process.env) {
   return spawnSync(binary, args, { encoding: "utf8", env, timeout: 30_000 });
 }
 
+/** `morrowly call` on the test's data folder: the parsed answer; a failed call fails the test. */
+export function coreCaller(dirs) {
+  return (method, params = []) => {
+    const run = runCli(["--data-dir", dirs.data, "call", method, JSON.stringify(params)], dirs.env);
+    if (run.status !== 0) throw new Error(`${method} exited ${run.status}: ${run.stderr}`);
+    return JSON.parse(run.stdout);
+  };
+}
+
+// In the page: marks the button inside `scope` whose accessible name or text is `name`, so
+// that a real click can be aimed at "[data-e2e-target]"; false while there is none.
+export const MARK_BUTTON = `
+  const [scope, name] = arguments;
+  const found = [...document.querySelectorAll(scope + " button")].find(
+    (b) => (b.getAttribute("aria-label") || b.textContent).trim() === name);
+  document.querySelectorAll("[data-e2e-target]").forEach((el) => el.removeAttribute("data-e2e-target"));
+  if (!found) return false;
+  found.setAttribute("data-e2e-target", "");
+  return true;`;
+
 /** Polls `probe` until it returns something truthy; fails with `what` if it never does. */
 export async function waitFor(probe, what, limitMs = 15_000) {
   const deadline = Date.now() + limitMs;
