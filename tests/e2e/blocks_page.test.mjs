@@ -7,7 +7,7 @@ import { writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, openWindow, scratch, settled, tid, waitFor, xdotool } from "./support/harness.mjs";
 
 // 23:00 on a Wednesday, local wall-clock time.
 const NOW = "2026-03-04T23:00:00";
@@ -48,6 +48,7 @@ test("the blocks page in the real window", async (t) => {
   const click = async (scope, name, role = "button") => {
     await waitFor(async () => {
       await mark(scope, name, role);
+      await settled(window);
       return window.click("[data-e2e-target]").then(
         () => true,
         (error) => {

@@ -74,6 +74,25 @@ export const MARK_BUTTON = `
   found.setAttribute("data-e2e-target", "");
   return true;`;
 
+/**
+ * Resolves once "[data-e2e-target]" has kept its place for 100 ms, so that a click is not aimed
+ * at where a sliding sheet's control used to be. Timers, not frames: an unfocused window may
+ * stop drawing frames.
+ */
+export async function settled(window) {
+  const place = () =>
+    window.script(`const r = document.querySelector("[data-e2e-target]")?.getBoundingClientRect();
+                   return r ? [r.x, r.y, r.width, r.height].join() : null;`);
+  let last = await place();
+  await waitFor(async () => {
+    await sleep(50);
+    const now = await place();
+    const still = now === last;
+    last = now;
+    return still;
+  }, "the control to hold still");
+}
+
 /** Polls `probe` until it returns something truthy; fails with `what` if it never does. */
 export async function waitFor(probe, what, limitMs = 15_000) {
   const deadline = Date.now() + limitMs;
