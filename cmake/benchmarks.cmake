@@ -13,3 +13,8 @@ if(TARGET ics_import_bench)
   pkg_check_modules(LIBICAL REQUIRED IMPORTED_TARGET libical)
   target_link_libraries(ics_import_bench PRIVATE PkgConfig::LIBICAL)
 endif()
+
+# The task list is measured as the face asks for it: through the method table.
+if(TARGET task_list_bench)
+  target_link_libraries(task_list_bench PRIVATE morrowly_bridge)
+endif()

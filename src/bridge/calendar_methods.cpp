@@ -6,7 +6,9 @@
 #include "core/calendar/calendar_titles.h"
 #include "core/calendar/calendar_view.h"
 #include "core/calendar/clock_text.h"
+#include "core/calendar/date_picker.h"
 #include "core/calendar/occurrences.h"
+#include "core/calendar/task_sheet.h"
 #include "core/tasks/task_store.h"
 
 namespace morrowly::bridge {
@@ -22,6 +24,10 @@ int readDayCount(const Arg& arg) {
 }
 
 wire::RowInput readRow(const Arg& arg) { return wire::row(arg.value, arg.where(), arg.call.here.zone); }
+// A row that may name a stored task by its id instead of carrying it.
+wire::RowInput readStoredRow(const Arg& arg) {
+  return wire::storedRow(arg.value, arg.where(), arg.call.here.zone, arg.call.app.tasks());
+}
 wire::RowInput readRows(const Arg& arg) { return wire::rows(arg.value, arg.where(), arg.call.here.zone); }
 
 // "previous" or "next" as a step of -1 or 1; "today" as none.
@@ -122,11 +128,23 @@ void addPage(MethodTable& t) {
         });
   // What the "Days" field makes of typed text: a count, or null to ignore it.
   t.add("calendar.readDayCount", takes(in::text("text")), readDayCountText);
+  // The month shown defaults to the selected day's, else today's.
+  t.add("calendar.datePicker", takes(in::optional(in::day("shown month day")), in::optional(in::day("selected day"))),
+        [](Call& c, std::optional<time::LocalDate> shown, std::optional<time::LocalDate> selected) {
+          const time::LocalDate today = c.here.today();
+          return datePicker(shown.value_or(selected.value_or(today)), selected, today, c.here.locale);
+        });
+  // The sheet of an item, or null when its task is gone.
+  t.add("calendar.taskSheet", takes(in::text("task id")), [](Call& c, const std::string& id) {
+    const tasks::Task* task = c.app.tasks().findTask(id);
+    return task ? std::optional(taskSheet(*task, c.here.zone, c.here.locale)) : std::nullopt;
+  });
 }
 
 void addDrags(MethodTable& t) {
   // The drag record and the first pointer target, or null when the row cannot be dragged.
-  t.add("calendar.beginGridDrag", takes(in::custom<readKind>("drag kind", kind::text), rowParam("row")),
+  t.add("calendar.beginGridDrag",
+        takes(in::custom<readKind>("drag kind", kind::text), in::custom<readStoredRow>("row", kind::object)),
         [](Call& c, DragKind kind, const wire::RowInput& input) -> json {
           const auto start = beginGridDrag(kind, input.rows.front(), c.here.zone);
           if (!start) return nullptr;

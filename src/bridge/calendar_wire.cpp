@@ -16,11 +16,8 @@ std::int64_t milliseconds(const json& value, std::string_view where) {
   return value.get<std::int64_t>();
 }
 
-// Appends the row and its task to `input`, whose task list has room for it.
-void addRow(const json& value, std::string_view where, const time::Zone& zone, RowInput& input) {
-  objectAt(value, where);
-  const json& stored = member(value, "task");
-  input.tasks.push_back(tasks::normalizeStoredTask(objectAt(stored, field(where, "task")), zone));
+// Appends the row of the last task of `input`.
+void addRowOf(const json& value, std::string_view where, const time::Zone& zone, RowInput& input) {
   const tasks::Task& t = input.tasks.back();
   const json& due = member(value, "displayDueDate");
   if (due.is_null() && !t.dueDate) mustBe(field(where, "displayDueDate"), "given when the task has no dueDate");
@@ -28,6 +25,14 @@ void addRow(const json& value, std::string_view where, const time::Zone& zone, R
   const json& key = member(value, "rowKey");
   if (!key.is_null() && !key.is_string()) mustBe(field(where, "rowKey"), "text");
   input.rows.push_back({&t, at, key.is_string() ? key.get<std::string>() : t.id, time::localDateOf(at, zone)});
+}
+
+// Appends the row and the task it carries to `input`, whose task list has room for it.
+void addRow(const json& value, std::string_view where, const time::Zone& zone, RowInput& input) {
+  objectAt(value, where);
+  const json& stored = member(value, "task");
+  input.tasks.push_back(tasks::normalizeStoredTask(objectAt(stored, field(where, "task")), zone));
+  addRowOf(value, where, zone, input);
 }
 
 }  // namespace
@@ -50,6 +55,19 @@ RowInput row(const json& value, std::string_view where, const time::Zone& zone) 
   RowInput input;
   input.tasks.reserve(1);
   addRow(value, where, zone, input);
+  return input;
+}
+
+RowInput storedRow(const json& value, std::string_view where, const time::Zone& zone, const tasks::TaskStore& store) {
+  objectAt(value, where);
+  const json& id = member(value, "taskId");
+  if (!member(value, "task").is_null() || id.is_null()) return row(value, where, zone);
+  if (!id.is_string()) mustBe(field(where, "taskId"), "text");
+  const tasks::Task* found = store.findTask(id.get_ref<const std::string&>());
+  if (!found) mustBe(field(where, "taskId"), "the id of a stored task");
+  RowInput input;
+  input.tasks.push_back(*found);
+  addRowOf(value, where, zone, input);
   return input;
 }
 

@@ -12,6 +12,7 @@
 #include "core/calendar/task_drop.h"
 #include "core/calendar/timed_layout.h"
 #include "core/tasks/task.h"
+#include "core/tasks/task_store.h"
 
 namespace morrowly::bridge::calendar_wire {
 
@@ -30,6 +31,10 @@ struct RowInput {
 // key to its id.
 RowInput rows(const nlohmann::json& values, std::string_view where, const time::Zone& zone);
 RowInput row(const nlohmann::json& value, std::string_view where, const time::Zone& zone);
+// The same, or {taskId, displayDueDate?, rowKey?} naming a task of the store, so the grid
+// need not send a record the core already holds.
+RowInput storedRow(const nlohmann::json& value, std::string_view where, const time::Zone& zone,
+                   const tasks::TaskStore& store);
 
 calendar::GridDrag gridDrag(const nlohmann::json& value, std::string_view where);
 calendar::PointerTarget pointerTarget(const nlohmann::json& value, std::string_view where);

@@ -3,6 +3,7 @@
 #include "core/blocks/category_colors.h"
 #include "core/blocks/category_icons.h"
 #include "core/blocks/category_list.h"
+#include "core/blocks/category_page.h"
 #include "core/blocks/category_slug.h"
 #include "core/blocks/category_style.h"
 #include "core/tasks/category_names.h"
@@ -73,12 +74,51 @@ void addStyles(MethodTable& t) {
         [](const std::optional<std::string>& query) { return iconsJson(searchIcons(query.value_or(""))); });
 }
 
+json messageJson(const PageMessage& message) { return {{"message", message.text}, {"tone", message.tone}}; }
+
+// The categories settings page: it sends its fields as typed and draws what these answer.
+void addPage(MethodTable& t) {
+  t.add("categories.pageView", takes(in::optional(in::text("selected name"))),
+        [](Call& c, const std::optional<std::string>& selected) {
+          const auto names = tasks::categoryNameChoices(c.app.settings(), c.app.tasks().tasks(), c.here.locale);
+          return categoryPageView(c.app.settings(), names, selected);
+        });
+  t.add("categories.pagePreview", takes(in::text("name"), in::text("colour"), in::text("icon")),
+        [](const std::string& name, const std::string& color, const std::string& icon) {
+          return categoryPreview(CategoryFields{name, color, icon});
+        });
+  t.add("categories.pageSave", takes(in::text("name"), in::text("colour"), in::text("icon")),
+        [](Call& c, const std::string& name, const std::string& color, const std::string& icon) {
+          const auto outcome = saveCategoryFromPage(c.app.settings(), CategoryFields{name, color, icon});
+          json out = messageJson(outcome.message);
+          out["saved"] = outcome.savedName.has_value();
+          out["name"] = answer(outcome.savedName);
+          out["fields"] = answer(outcome.fields);
+          return out;
+        });
+  t.add("categories.pageDeletePrompt", takes(in::text("name")), [](Call& c, const std::string& name) {
+    const auto prompt = categoryDeletePrompt(name, tasks::countCategoryTasks(c.app.tasks().tasks(), name));
+    json out = messageJson(prompt.message);
+    out["armed"] = prompt.armed;
+    return out;
+  });
+  t.add("categories.pageDelete", takes(in::text("name")), [](Call& c, const std::string& name) {
+    const auto outcome = deleteCategoryFromPage(c.app.settings(), name, [&c](const std::string& normalized) {
+      c.app.tasks().removeCategoryFromAllTasks(normalized);
+    });
+    json out = messageJson(outcome.message);
+    out["deleted"] = outcome.deleted;
+    return out;
+  });
+}
+
 }  // namespace
 
 void addCategoriesMethods(MethodTable& t) {
   addRecords(t);
   addNames(t);
   addStyles(t);
+  addPage(t);
 }
 
 }  // namespace morrowly::bridge

@@ -1,6 +1,8 @@
 #include "bridge/method_table.h"
 #include "core/app/app.h"
+#include "core/calendar/carried_card.h"
 #include "core/tasks/task_focus.h"
+#include "core/tasks/task_store.h"
 
 namespace morrowly::bridge {
 namespace {
@@ -32,6 +34,11 @@ void addTaskFocusMethods(MethodTable& t) {
            s.updateDragPointer({x, y});
          });
   setter("endTaskDrag", &TaskFocusStore::endTaskDrag);
+  // What the card that follows the pointer shows, or null when the carried task is gone.
+  t.add("taskFocus.carriedCard", takes(in::text("task id")), [](Call& c, const std::string& id) {
+    const Task* task = c.app.tasks().findTask(id);
+    return task ? std::optional(calendar::carriedCard(*task, c.here.zone, c.here.locale)) : std::nullopt;
+  });
 }
 
 }  // namespace morrowly::bridge

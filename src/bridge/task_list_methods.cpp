@@ -69,17 +69,22 @@ std::string readCategoryName(const Arg& arg) {
 
 // The list's state and its parts: left out or null means the starting value.
 auto stateParam() { return in::custom<wire::state>("list state", kind::object, true); }
+auto windowParam() { return in::optional(in::custom<wire::window>("window", kind::object)); }
 auto filtersParam() { return in::custom<wire::filters>("filters", kind::object, true); }
 auto taskSortParam() { return in::custom<wire::taskSort>("taskSort", kind::object, true); }
 auto groupSortParam() { return in::custom<wire::groupSort>("groupSort", kind::object, true); }
 auto categoryNameParam() { return in::custom<readCategoryName>("name", kind::text); }
 
 void addListRules(MethodTable& t) {
-  t.add("taskList.view", takes(stateParam()), [](Call& c, const TaskListState& state) {
-    const auto view = taskListView(c.app.tasks().tasks(), state, c.app.settings(), c.here.now, c.here.zone,
-                                   c.here.locale);
-    return wire::toJson(view, c.app.settings(), c.here.zone, c.here.locale);
-  });
+  // With a window, only the lines a windowed list shows; without, the whole list.
+  t.add("taskList.view", takes(stateParam(), windowParam()),
+        [](Call& c, const TaskListState& state, const std::optional<TaskListWindow>& window) {
+          const auto view = taskListView(c.app.tasks().tasks(), state, c.app.settings(), c.here.now, c.here.zone,
+                                         c.here.locale);
+          if (window)
+            return wire::windowJson(view, state.expandedStacks, *window, c.app.settings(), c.here.zone, c.here.locale);
+          return wire::toJson(view, c.app.settings(), c.here.zone, c.here.locale);
+        });
   t.add("taskList.filterTasks", takes(in::storedTasks("tasks"), filtersParam()),
         [](Call& c, const std::vector<Task>& list, const TaskListFilters& filters) {
           return filterTasks(list, filters, c.here.now, c.here.zone);

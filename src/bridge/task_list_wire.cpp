@@ -1,5 +1,7 @@
 #include "bridge/task_list_wire.h"
 
+#include <limits>
+
 #include "bridge/wire.h"
 #include "core/tasks/task_list_texts.h"
 
@@ -55,6 +57,93 @@ SortDirection direction(const json& object, std::string_view what) {
                 "\"asc\" or \"desc\"");
 }
 
+json railJson(const TaskListRail& rail) {
+  json buttons = json::array();
+  for (const auto& b : rail.buttons)
+    buttons.push_back({{"id", b.id}, {"title", b.title}, {"description", b.description}, {"active", b.active}});
+  return {{"tint", viewModeName(rail.tint)}, {"buttons", std::move(buttons)}};
+}
+
+json sortMenuJson(const SortMenu& menu) {
+  json taskSorts = json::array();
+  for (const auto& c : menu.taskSorts)
+    taskSorts.push_back({{"field", taskSortFieldName(c.field)},
+                         {"label", c.label},
+                         {"description", c.description},
+                         {"current", c.current}});
+  json groupSorts = json::array();
+  for (const auto& c : menu.groupSorts)
+    groupSorts.push_back({{"field", groupSortFieldName(c.field)}, {"label", c.label}, {"current", c.current}});
+  return {{"taskSorts", std::move(taskSorts)},
+          {"groupSorts", std::move(groupSorts)},
+          {"taskDirection", sortDirectionName(menu.taskDirection)},
+          {"groupDirection", sortDirectionName(menu.groupDirection)},
+          {"showSectionOrder", menu.showSectionOrder},
+          {"showSectionDirection", menu.showSectionDirection}};
+}
+
+// What both answers carry besides the list itself.
+json headerJson(const TaskListView& view) {
+  return {{"filters", toJson(view.filters)},
+          {"blockChoices", view.choices.blocks},
+          {"categoryChoices", view.choices.categories},
+          {"blockSelectionText", view.blockSelectionText},
+          {"categorySelectionText", view.categorySelectionText},
+          {"sortSummary", view.sortSummary},
+          {"sortHighlighted", view.sortHighlighted},
+          {"sortButton", {{"title", view.sortButton.title}, {"description", view.sortButton.description}}},
+          {"rail", railJson(view.rail)},
+          {"sortMenu", sortMenuJson(view.sortMenu)},
+          {"emptyText", answer(view.emptyText)}};
+}
+
+// A row's chips: only those the task has, the tags always.
+json chipsJson(const Task& task, const TaskRowTexts& texts) {
+  json chips = {{"tags", task.tags}};
+  if (task.block) chips["block"] = *task.block;
+  if (task.category) chips["category"] = *task.category;
+  if (texts.categoryStyle) chips["categoryStyle"] = blocks::toJson(*texts.categoryStyle);
+  if (texts.due) chips["dueText"] = *texts.due;
+  if (task.priority) chips["priority"] = priorityName(*task.priority);
+  if (texts.priority) chips["priorityLabel"] = *texts.priority;
+  if (texts.repeat) chips["repeatText"] = *texts.repeat;
+  return chips;
+}
+
+json itemJson(const TaskListItem& item, const state::SettingsStore& settings, const time::Zone& zone,
+              const time::UserLocale& locale) {
+  switch (item.type) {
+    case TaskListItemType::Section:
+      return {{"type", "section"},
+              {"key", item.key},
+              {"label", item.section->label},
+              {"countText", item.section->countText},
+              {"unassigned", item.section->unassigned}};
+    case TaskListItemType::StackLink:
+      return {{"type", "stackLink"},
+              {"key", item.key},
+              {"seriesId", *item.entry->seriesId},
+              {"text", item.expanded ? std::string(kCollapseSeriesText) : stackLinkText(*item.entry)},
+              {"expanded", item.expanded}};
+    case TaskListItemType::Row: break;
+  }
+  const Task& task = *item.task;
+  json row = {{"type", "row"},
+              {"key", item.key},
+              {"task", {{"id", task.id}, {"title", task.title}, {"done", task.done}, {"kind", kindName(task.kind)}}},
+              {"chips", chipsJson(task, taskRowTexts(task, settings, zone, locale))},
+              {"inStack", item.inStack}};
+  if (item.entry->isStack() && !item.inStack) {
+    const std::size_t size = item.entry->tasks.size();
+    row["stack"] = {{"seriesId", *item.entry->seriesId},
+                    {"size", size},
+                    {"badgeTip", stackBadgeTip(*item.entry)},
+                    {"cardsBehind", size > 2 ? 2 : 1},
+                    {"expanded", item.expanded}};
+  }
+  return row;
+}
+
 json rowJson(const TaskRowTexts& texts) {
   return {{"dueText", answer(texts.due)},
           {"priorityLabel", answer(texts.priority)},
@@ -88,7 +177,15 @@ TaskListState state(const json& value, std::string_view what) {
   out.sortMenuOpen = flag(object, "sortMenuOpen", what);
   out.taskSort = taskSort(member(object, "taskSort"), field(what, "taskSort"));
   out.groupSort = groupSort(member(object, "groupSort"), field(what, "groupSort"));
+  out.expandedStacks = names(object, "expandedStacks", what);
   return out;
+}
+
+TaskListWindow window(const json& value, std::string_view what) {
+  const json& object = objectAt(value, what);
+  constexpr int kMost = std::numeric_limits<int>::max();
+  return {static_cast<std::size_t>(wholeNumberAt(member(object, "first"), field(what, "first"), 0, kMost)),
+          static_cast<std::size_t>(wholeNumberAt(member(object, "count"), field(what, "count"), 0, kMost))};
 }
 
 TaskSort taskSort(const json& value, std::string_view what) {
@@ -155,17 +252,22 @@ json toJson(const TaskListView& view, const state::SettingsStore& settings, cons
                         {"countText", section.countText},
                         {"entries", toJson(section.entries)}});
   }
-  return {{"filters", toJson(view.filters)},
-          {"blockChoices", view.choices.blocks},
-          {"categoryChoices", view.choices.categories},
-          {"blockSelectionText", view.blockSelectionText},
-          {"categorySelectionText", view.categorySelectionText},
-          {"sortSummary", view.sortSummary},
-          {"sortHighlighted", view.sortHighlighted},
-          {"sortButton", {{"title", view.sortButton.title}, {"description", view.sortButton.description}}},
-          {"sections", std::move(sections)},
-          {"emptyText", answer(view.emptyText)},
-          {"rowTexts", std::move(rowTexts)}};
+  json out = headerJson(view);
+  out["sections"] = std::move(sections);
+  out["rowTexts"] = std::move(rowTexts);
+  return out;
+}
+
+json windowJson(const TaskListView& view, const std::vector<std::string>& expandedStacks, TaskListWindow window,
+                const state::SettingsStore& settings, const time::Zone& zone, const time::UserLocale& locale) {
+  json items = json::array();
+  for (const auto& item : taskListItems(view, expandedStacks, window))
+    items.push_back(itemJson(item, settings, zone, locale));
+  json out = headerJson(view);
+  out["itemCount"] = taskListItemCount(view, expandedStacks);
+  out["first"] = window.first;
+  out["items"] = std::move(items);
+  return out;
 }
 
 }  // namespace morrowly::bridge::task_list_wire

@@ -52,6 +52,11 @@ void addOperations(MethodTable& t) {
   op("setTaskCategory", takes(in::text("id"), in::optional(in::text("category"))), &TaskStore::setTaskCategory);
   op("setTaskBlock", takes(in::text("id"), in::optional(in::text("block"))), &TaskStore::setTaskBlock);
   op("setTaskTags", takes(in::text("id"), in::optional(in::textList("tags"))), &TaskStore::setTaskTags);
+  // A tag chip's remove button; an unknown id changes nothing, as for every operation.
+  op("removeTag", takes(in::text("id"), in::text("tag")),
+     [](TaskStore& store, const std::string& id, const std::string& tag) {
+       if (const Task* task = store.findTask(id)) store.setTaskTags(id, tagsWithout(task->tags, tag));
+     });
   op("removeCategoryFromAllTasks", takes(in::text("category name")), &TaskStore::removeCategoryFromAllTasks);
   op("toggleTask", takes(in::text("id")), &TaskStore::toggleTask);
   op("removeTask", takes(in::text("id")), &TaskStore::removeTask);

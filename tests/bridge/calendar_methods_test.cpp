@@ -53,6 +53,40 @@ TEST_F(CalendarMethods, ADragCommittedThroughTheTableMovesTheTask) {
   EXPECT_EQ(stored(id)["endDate"], iso(4, 11, 0));
 }
 
+TEST_F(CalendarMethods, ADragMayNameAStoredTaskInsteadOfCarryingIt) {
+  const std::string id = addTask("Standup", 3, 9);
+  const json carried = ok("calendar.beginGridDrag", {"resize-end", {{"task", stored(id)}}});
+  EXPECT_EQ(ok("calendar.beginGridDrag", {"resize-end", {{"taskId", id}}}), carried);
+  EXPECT_EQ(ok("calendar.beginGridDrag", {"move", {{"taskId", id}, {"displayDueDate", iso(5, 9, 0)}}})["target"],
+            json({{"day", "2026-03-05"}, {"minuteOfDay", 540}}));
+  expectRefused({{"calendar.beginGridDrag", {"move", {{"taskId", "gone"}}}, "(row).taskId must be the id of a stored"},
+                 {"calendar.beginGridDrag", {"move", {{"taskId", 7}}}, "(row).taskId must be text"}});
+}
+
+TEST_F(CalendarMethods, SheetCardAndPickerAnswerForStoredTasksAndNullForGoneOnes) {
+  const std::string id = addTask("Standup", 3, 9);
+  const json sheet = ok("calendar.taskSheet", {id});
+  EXPECT_EQ(sheet["title"], "Standup");
+  EXPECT_EQ(sheet["lines"], json({"Type: Task"}));
+  EXPECT_EQ(sheet["description"], nullptr);
+  EXPECT_EQ(json::parse(sheet["metadata"].get<std::string>()), stored(id));
+  EXPECT_EQ(ok("taskFocus.carriedCard", {id})["priorityText"], "NO PRIORITY");
+  ok("tasks.removeTask", {id});
+  EXPECT_EQ(ok("calendar.taskSheet", {id}), nullptr);
+  EXPECT_EQ(ok("taskFocus.carriedCard", {id}), nullptr);
+
+  // The month shown follows the selected day, else today.
+  EXPECT_EQ(ok("calendar.datePicker", json::array())["title"], "March 2026");
+  const json picker = ok("calendar.datePicker", {nullptr, "2026-05-20"});
+  EXPECT_EQ(picker["title"], "May 2026");
+  EXPECT_EQ(
+      picker["days"][0],
+      json({{"day", "2026-04-27"}, {"dayNumber", 27}, {"inMonth", false}, {"isToday", false}, {"isSelected", false}}));
+  EXPECT_EQ(ok("calendar.datePicker", {"2026-01-05", "2026-05-20"})["previousMonth"], "2025-12-01");
+  expectRefused({{"calendar.datePicker", {"May"}, "argument 1 (shown month day) must be a day as YYYY-MM-DD"},
+                 {"calendar.taskSheet", {5}, "argument 1 (task id) must be text"}});
+}
+
 TEST_F(CalendarMethods, ADroppedTaskIsScheduledButAnImportedOneIsLeftAsItIs) {
   const std::string id = addTask("Write", 3, 9);
   ok("tasks.importIcsTasks", {{{{"title", "Lecture"}, {"icsUid", "u1"}, {"dueDate", iso(3, 14, 0)}}}});

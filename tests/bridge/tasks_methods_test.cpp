@@ -31,6 +31,18 @@ TEST_F(TasksMethods, OperationsAnswerWithTheNewStateAndTimesCrossAsUtcText) {
   EXPECT_EQ(ok("tasks.getState", json::array()), app.tasks().stateJson());
 }
 
+TEST_F(TasksMethods, RemovingATagKeepsTheOthersAndAQuietCallAnswersNothing) {
+  const std::string id = ok("tasks.addTask",
+                            {{{"title", "Pack"}, {"tags", {"Gym-Bag", "travel", "Shoes"}}}})["tasks"][0]["id"];
+  EXPECT_EQ(ok("tasks.removeTag", {id, "gym-bag"})["tasks"][0]["tags"], json({"travel", "Shoes"}));
+  const json unchanged = app.tasks().stateJson();
+  EXPECT_EQ(ok("tasks.removeTag", {"nobody", "travel"}), unchanged);
+
+  context.quiet = true;
+  EXPECT_EQ(ok("tasks.removeTag", {id, "TRAVEL"}), nullptr);
+  EXPECT_EQ(app.tasks().findTask(id)->tags, std::vector<std::string>{"Shoes"});
+}
+
 TEST_F(TasksMethods, BadInputsAreRefusedWithAMessageAndChangeNothing) {
   expectRefused({
       {"tasks.addTask", {{{"title", 5}}}, "title must be text"},

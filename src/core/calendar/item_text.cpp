@@ -18,9 +18,11 @@ std::string capitalised(std::string_view word) {
 
 std::string moreText(int count) { return "+" + std::to_string(count) + " more"; }
 
+std::string priorityWord(tasks::Priority priority) { return capitalised(tasks::priorityName(priority)); }
+
 std::optional<std::string> priorityText(const tasks::Task& task) {
   if (!task.priority) return std::nullopt;
-  return capitalised(tasks::priorityName(*task.priority)) + " priority";
+  return priorityWord(*task.priority) + " priority";
 }
 
 std::optional<std::string> urgencyText(const tasks::Task& task) {
@@ -45,6 +47,12 @@ std::string_view densityName(Density density) {
 }
 
 int titleLines(Density density) { return static_cast<int>(density) + 1; }
+
+std::string upperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
 
 std::optional<std::string> trimmedText(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n\f\v";

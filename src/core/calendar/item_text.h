@@ -11,6 +11,8 @@ namespace morrowly::calendar {
 // "+2 more" under a cell, a lane or a column that shows fewer items than it has.
 std::string moreText(int count);
 
+// "High" for the priority high.
+std::string priorityWord(tasks::Priority priority);
 // "High priority"; nothing without a priority.
 std::optional<std::string> priorityText(const tasks::Task& task);
 // "Critical" for a critical task, else its priority text.
@@ -33,6 +35,9 @@ struct Tooltip {
 
 // The hover text of a block (the row's own time) or of an all-day chip ("All day").
 Tooltip itemTooltip(const OccurrenceRow& row, bool allDay, const time::Zone& zone);
+
+// The badge texts are ASCII: "HIGH PRIORITY".
+std::string upperCase(std::string text);
 
 // The text without white space at either end, or nothing when that leaves nothing.
 std::optional<std::string> trimmedText(std::string_view text);

@@ -15,12 +15,6 @@ using nlohmann::json;
 
 json orNull(const std::optional<std::string>& text) { return text ? json(*text) : json(nullptr); }
 
-std::string upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
 // The description as a bulleted list: one entry per non-empty trimmed line.
 json descriptionLines(const tasks::Task& task) {
   json lines = json::array();
@@ -44,6 +38,8 @@ const tasks::TaskAccent& ItemWriter::accent(const tasks::Task& task) {
 json ItemWriter::common(const OccurrenceRow& row) {
   const tasks::Task& task = *row.task;
   const tasks::KindInfo& kind = tasks::kindInfo(task.kind);
+  // A named icon is drawn as its glyph; free text (an emoji) goes before a block's title.
+  const auto& icon = accent(task).icon;
   return {{"taskId", task.id},
           {"rowKey", row.rowKey},
           {"title", task.title},
@@ -54,7 +50,8 @@ json ItemWriter::common(const OccurrenceRow& row) {
           {"critical", task.critical},
           {"readOnly", tasks::isIcsTask(task)},
           {"displayDueDate", time::toIso(row.displayDueDate)},
-          {"accent", tasks::toJson(accent(task))}};
+          {"accent", tasks::toJson(accent(task))},
+          {"categoryIcon", icon && blocks::findIcon(*icon) ? json(*icon) : json(nullptr)}};
 }
 
 json ItemWriter::compact(const OccurrenceRow& row) {
@@ -67,7 +64,7 @@ json ItemWriter::card(const OccurrenceRow& row) {
   const tasks::Task& task = *row.task;
   json item = compact(row);
   const auto urgency = urgencyText(task);
-  item["badge"] = urgency ? json(upper(*urgency)) : json(nullptr);
+  item["badge"] = urgency ? json(upperCase(*urgency)) : json(nullptr);
   item["descriptionLines"] = descriptionLines(task);
   json chips = json::array({item["dueText"]});
   if (task.block) chips.push_back(*task.block);
@@ -95,7 +92,6 @@ json ItemWriter::block(const TimedLayout& layout) {
   item["density"] = densityName(density);
   item["titleLines"] = titleLines(density);
   item["timeText"] = clockText(context_.zone.toLocal(row.displayDueDate));
-  // An emoji or other free text stands before the title; named icons are drawn as glyphs.
   const auto& icon = accent(task).icon;
   item["titlePrefix"] = icon && !blocks::findIcon(*icon) ? json(*icon + " ") : json(nullptr);
   item["details"] = density == Density::Detailed ? json{{"description", orNull(trimmedDescription(task))},

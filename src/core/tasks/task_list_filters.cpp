@@ -43,6 +43,22 @@ bool matchesSearch(const Task& task, std::string_view foldedNeedle) {
                      [&](const std::string& tag) { return contains(tag, foldedNeedle); });
 }
 
+std::string searchNeedle(const TaskListFilters& filters) { return text::foldName(text::trimmed(filters.searchText)); }
+
+// The needle is folded once per list, not once per task.
+bool shownWith(const Task& task, const TaskListFilters& filters, std::string_view needle, time::Instant now,
+               const time::Zone& zone) {
+  const bool history = filters.statusFilter == StatusFilter::History;
+  if (history ? !isInHistory(task, now, zone) : isDoneInPast(task, now, zone)) return false;
+  if (!needle.empty() && !matchesSearch(task, needle)) return false;
+  if (!filters.blockFilter.empty() && !namedIn(task.block, filters.blockFilter)) return false;
+  if (!filters.categoryFilter.empty() && !namedIn(task.category, filters.categoryFilter)) return false;
+  if (!history && filters.dueTodayOnly && !isToday(task.dueDate, now, zone)) return false;
+  if (filters.statusFilter == StatusFilter::Unfinished && task.done) return false;
+  if (filters.statusFilter == StatusFilter::Completed && !task.done) return false;
+  return true;
+}
+
 }  // namespace
 
 std::vector<Task> listCandidates(const std::vector<Task>& tasks) {
@@ -67,23 +83,15 @@ bool isInHistory(const Task& task, time::Instant now, const time::Zone& zone) {
 }
 
 bool isTaskShown(const Task& task, const TaskListFilters& filters, time::Instant now, const time::Zone& zone) {
-  const bool history = filters.statusFilter == StatusFilter::History;
-  if (history ? !isInHistory(task, now, zone) : isDoneInPast(task, now, zone)) return false;
-  const std::string needle = text::foldName(text::trimmed(filters.searchText));
-  if (!needle.empty() && !matchesSearch(task, needle)) return false;
-  if (!filters.blockFilter.empty() && !namedIn(task.block, filters.blockFilter)) return false;
-  if (!filters.categoryFilter.empty() && !namedIn(task.category, filters.categoryFilter)) return false;
-  if (!history && filters.dueTodayOnly && !isToday(task.dueDate, now, zone)) return false;
-  if (filters.statusFilter == StatusFilter::Unfinished && task.done) return false;
-  if (filters.statusFilter == StatusFilter::Completed && !task.done) return false;
-  return true;
+  return shownWith(task, filters, searchNeedle(filters), now, zone);
 }
 
 std::vector<Task> filterTasks(const std::vector<Task>& candidates, const TaskListFilters& filters, time::Instant now,
                               const time::Zone& zone) {
   std::vector<Task> out;
+  const std::string needle = searchNeedle(filters);
   std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(out),
-               [&](const Task& t) { return isTaskShown(t, filters, now, zone); });
+               [&](const Task& t) { return shownWith(t, filters, needle, now, zone); });
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace morrowly::tasks {
 namespace {
@@ -26,32 +27,58 @@ int priorityRank(const Task& task) {
   return 3;
 }
 
-int compareField(const Task& a, const Task& b, TaskSortField field, const time::UserLocale& locale) {
+std::int64_t fieldKey(const Task& task, TaskSortField field) {
   switch (field) {
-    case TaskSortField::DueDate: return threeWay(dueKey(a), dueKey(b));
-    case TaskSortField::Title: return locale.compareNames(a.title, b.title);
-    case TaskSortField::Priority: return threeWay(priorityRank(a), priorityRank(b));
-    case TaskSortField::Critical: return threeWay(!a.critical, !b.critical);
-    case TaskSortField::Status: return threeWay(a.done, b.done);
-    case TaskSortField::CreatedAt: return threeWay(a.createdAt, b.createdAt);
-    case TaskSortField::UpdatedAt: return threeWay(a.updatedAt, b.updatedAt);
+    case TaskSortField::DueDate: return dueKey(task);
+    case TaskSortField::Title: return 0;
+    case TaskSortField::Priority: return priorityRank(task);
+    case TaskSortField::Critical: return task.critical ? 0 : 1;
+    case TaskSortField::Status: return task.done ? 1 : 0;
+    case TaskSortField::CreatedAt: return task.createdAt.ms;
+    case TaskSortField::UpdatedAt: return task.updatedAt.ms;
   }
   return 0;
 }
 
 }  // namespace
 
-int compareTasks(const Task& a, const Task& b, const TaskSort& sort, const time::UserLocale& locale) {
+TaskOrderKey taskOrderKey(const Task& task, const TaskSort& sort, const time::UserLocale& locale) {
+  return {task.done, fieldKey(task, sort.field), locale.nameSortKey(task.title)};
+}
+
+int compareOrderKeys(const TaskOrderKey& a, const TaskOrderKey& b, const TaskSort& sort) {
   if (sort.field != TaskSortField::Status && a.done != b.done) return a.done ? 1 : -1;
-  int result = compareField(a, b, sort.field, locale);
-  if (result == 0) result = locale.compareNames(a.title, b.title);
+  int result = threeWay(a.field, b.field);
+  if (result == 0) result = threeWay(a.title, b.title);
   return sort.direction == SortDirection::Desc ? -result : result;
 }
 
+int compareTasks(const Task& a, const Task& b, const TaskSort& sort, const time::UserLocale& locale) {
+  return compareOrderKeys(taskOrderKey(a, sort, locale), taskOrderKey(b, sort, locale), sort);
+}
+
+std::vector<TaskOrderKey> taskOrderKeys(const std::vector<Task>& tasks, const TaskSort& sort,
+                                        const time::UserLocale& locale) {
+  std::vector<TaskOrderKey> keys;
+  keys.reserve(tasks.size());
+  for (const Task& task : tasks) keys.push_back(taskOrderKey(task, sort, locale));
+  return keys;
+}
+
+std::vector<std::size_t> orderOfKeys(const std::vector<TaskOrderKey>& keys, const TaskSort& sort) {
+  std::vector<std::size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return compareOrderKeys(keys[a], keys[b], sort) < 0; });
+  return order;
+}
+
 std::vector<Task> sortTasks(std::vector<Task> tasks, const TaskSort& sort, const time::UserLocale& locale) {
-  std::stable_sort(tasks.begin(), tasks.end(),
-                   [&](const Task& a, const Task& b) { return compareTasks(a, b, sort, locale) < 0; });
-  return tasks;
+  std::vector<Task> sorted;
+  sorted.reserve(tasks.size());
+  for (const std::size_t i : orderOfKeys(taskOrderKeys(tasks, sort, locale), sort))
+    sorted.push_back(std::move(tasks[i]));
+  return sorted;
 }
 
 }  // namespace morrowly::tasks

@@ -43,6 +43,7 @@ struct TaskListState {
   bool sortMenuOpen = false;
   TaskSort taskSort;
   GroupSort groupSort;
+  std::vector<std::string> expandedStacks;  // series ids of the stacks the person opened
 };
 
 // The names the values have on the wire ("dueDate", "desc", "history"), and back.

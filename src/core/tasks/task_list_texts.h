@@ -12,6 +12,8 @@ namespace morrowly::tasks {
 
 inline constexpr std::string_view kAllTasksLabel = "All tasks";
 inline constexpr std::string_view kNoMatchingTasksText = "No tasks match your filters.";
+// The link under an open stack.
+inline constexpr std::string_view kCollapseSeriesText = "Collapse series";
 
 // "1 task", "3 tasks".
 std::string taskCountText(std::size_t count);

@@ -8,6 +8,7 @@
 #include "core/state/settings_store.h"
 #include "core/tasks/task.h"
 #include "core/tasks/task_list_filters.h"
+#include "core/tasks/task_list_rail.h"
 #include "core/tasks/task_list_state.h"
 #include "core/tasks/task_sort_options.h"
 #include "core/tasks/task_stacks.h"
@@ -18,6 +19,7 @@
 namespace morrowly::tasks {
 
 struct TaskListSectionView {
+  std::string key;    // the same for the same group across answers
   std::string label;  // "All tasks" in the flat view
   bool unassigned = false;
   std::string countText;
@@ -33,6 +35,8 @@ struct TaskListView {
   std::string sortSummary;
   bool sortHighlighted = false;
   SortButtonTip sortButton;
+  TaskListRail rail;
+  SortMenu sortMenu;
   std::vector<TaskListSectionView> sections;  // none when nothing is shown
   std::optional<std::string> emptyText;       // the flat view's line when nothing is shown
 };

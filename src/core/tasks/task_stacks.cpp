@@ -1,7 +1,8 @@
 #include "core/tasks/task_stacks.h"
 
 #include <algorithm>
-#include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/tasks/task_list_order.h"
 
@@ -38,35 +39,41 @@ std::optional<std::string> seriesIdOf(const Task& task) {
   return std::nullopt;
 }
 
-std::vector<TaskListEntry> stackEntries(const std::vector<Task>& tasks, const TaskSort& sort,
-                                        const time::UserLocale& locale) {
-  const std::vector<Task> sorted = sortTasks(tasks, sort, locale);
-  std::map<std::string, std::vector<Task>> series;
-  for (const Task& task : sorted)
-    if (const auto id = seriesIdOf(task)) series[*id].push_back(task);
+std::vector<TaskListEntry> stackEntries(std::vector<Task> tasks, const TaskSort& sort, const time::UserLocale& locale) {
+  const std::vector<TaskOrderKey> keys = taskOrderKeys(tasks, sort, locale);
+  const std::vector<std::size_t> order = orderOfKeys(keys, sort);
+  // Worked out before any task moves into an entry.
+  std::vector<std::optional<std::string>> seriesIds;
+  seriesIds.reserve(tasks.size());
+  for (const Task& task : tasks) seriesIds.push_back(seriesIdOf(task));
+  std::unordered_map<std::string_view, std::vector<std::size_t>> series;  // positions in task order
+  for (const std::size_t i : order)
+    if (seriesIds[i]) series[*seriesIds[i]].push_back(i);
 
   std::vector<TaskListEntry> entries;
-  for (const Task& task : sorted) {
-    const auto id = seriesIdOf(task);
-    if (!id) {
-      entries.push_back({std::nullopt, {task}, 0});
+  std::vector<TaskOrderKey> entryKeys;  // each entry placed by its representative
+  for (const std::size_t i : order) {
+    if (!seriesIds[i]) {
+      entries.push_back({std::nullopt, {std::move(tasks[i])}, 0});
+      entryKeys.push_back(keys[i]);
       continue;
     }
-    const auto found = series.find(*id);
+    const auto found = series.find(*seriesIds[i]);
     if (found == series.end()) continue;  // the series already has its entry
-    std::vector<Task> members = std::move(found->second);
+    const std::vector<std::size_t> positions = std::move(found->second);
     series.erase(found);
-    if (members.size() == 1) {
-      entries.push_back({std::nullopt, std::move(members), 0});
-    } else {
-      const std::size_t representative = *representativeIndex(members);
-      entries.push_back({*id, std::move(members), representative});
-    }
+    std::vector<Task> members;
+    for (const std::size_t p : positions) members.push_back(std::move(tasks[p]));
+    const std::size_t representative = members.size() == 1 ? 0 : *representativeIndex(members);
+    std::optional<std::string> seriesId;
+    if (members.size() > 1) seriesId = *seriesIds[i];
+    entries.push_back({std::move(seriesId), std::move(members), representative});
+    entryKeys.push_back(keys[positions[representative]]);
   }
-  std::stable_sort(entries.begin(), entries.end(), [&](const TaskListEntry& a, const TaskListEntry& b) {
-    return compareTasks(a.representativeTask(), b.representativeTask(), sort, locale) < 0;
-  });
-  return entries;
+  std::vector<TaskListEntry> sorted;
+  sorted.reserve(entries.size());
+  for (const std::size_t i : orderOfKeys(entryKeys, sort)) sorted.push_back(std::move(entries[i]));
+  return sorted;
 }
 
 Result<Task> pickRepresentativeTask(const std::vector<Task>& tasks) {

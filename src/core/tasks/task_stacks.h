@@ -28,8 +28,7 @@ struct TaskListEntry {
 
 // The tasks sorted, each series of two or more folded into one stack, the entries in
 // task order (a stack placed by its representative).
-std::vector<TaskListEntry> stackEntries(const std::vector<Task>& tasks, const TaskSort& sort,
-                                        const time::UserLocale& locale);
+std::vector<TaskListEntry> stackEntries(std::vector<Task> tasks, const TaskSort& sort, const time::UserLocale& locale);
 
 // For a list in task order: the first open repeating task (the series' running one); else
 // the open task due soonest; else the task due latest. Tasks without a due date come last.

@@ -21,6 +21,14 @@ std::optional<std::vector<std::string>> normalizeTags(const nlohmann::json& valu
   return tags;
 }
 
+std::optional<std::vector<std::string>> tagsWithout(const std::vector<std::string>& tags, std::string_view removed) {
+  const std::string key = text::foldName(text::trimmed(removed));
+  nlohmann::json kept = nlohmann::json::array();
+  for (const auto& tag : tags)
+    if (text::foldName(text::trimmed(tag)) != key) kept.push_back(tag);
+  return normalizeTags(kept);
+}
+
 std::optional<std::vector<std::string>> parseTagList(std::string_view text) {
   nlohmann::json pieces = nlohmann::json::array();
   std::size_t start = 0;

@@ -89,9 +89,10 @@ std::string UserLocale::monthName(int month, NameWidth width) const {
 std::string UserLocale::weekdayName(int isoWeekday, NameWidth width) const {
   if (!symbols_) return {};
   int32_t count = 0;
-  const auto* names = symbols_->getWeekdays(
-      count, icu::DateFormatSymbols::FORMAT,
-      width == NameWidth::Wide ? icu::DateFormatSymbols::WIDE : icu::DateFormatSymbols::ABBREVIATED);
+  const auto icuWidth = width == NameWidth::Wide    ? icu::DateFormatSymbols::WIDE
+                        : width == NameWidth::Short ? icu::DateFormatSymbols::SHORT
+                                                    : icu::DateFormatSymbols::ABBREVIATED;
+  const auto* names = symbols_->getWeekdays(count, icu::DateFormatSymbols::FORMAT, icuWidth);
   // ICU numbers Sunday 1 .. Saturday 7, with an unused slot 0.
   return nameAt(names, count, isoWeekday % 7 + 1);
 }
@@ -112,6 +113,19 @@ int UserLocale::compareNames(std::string_view a, std::string_view b) const {
   const auto result = collator_->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
                                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
   return U_SUCCESS(status) ? static_cast<int>(result) : a.compare(b);
+}
+
+std::string UserLocale::nameSortKey(std::string_view name) const {
+  if (!collator_) return std::string(name);
+  const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())));
+  std::string key(64, '\0');
+  auto length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
+  if (length > static_cast<int32_t>(key.size())) {
+    key.resize(static_cast<std::size_t>(length));
+    length = collator_->getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), length);
+  }
+  key.resize(static_cast<std::size_t>(length));
+  return key;
 }
 
 void UserLocale::sortNames(std::vector<std::string>& names) const {

@@ -19,7 +19,9 @@ U_NAMESPACE_END
 
 namespace morrowly::time {
 
-enum class NameWidth { Wide, Abbreviated };
+// Short is the two-letter weekday of a date picker's heads ("Mo"); month names read it as
+// Abbreviated.
+enum class NameWidth { Wide, Abbreviated, Short };
 
 // The user's locale (LC_ALL, else LANG) as ICU serves it: date and time texts, month and
 // weekday names, the AM/PM markers, and the order of names at base strength (case and
@@ -49,6 +51,9 @@ class UserLocale {
 
   // Negative, zero or positive as `a` sorts before, equal to, or after `b`.
   int compareNames(std::string_view a, std::string_view b) const;
+  // Bytes that order as compareNames does when compared as plain bytes: for sorting many
+  // names, each worked out once instead of at every comparison.
+  std::string nameSortKey(std::string_view name) const;
   // Sorts in place by compareNames, keeping the order of names that compare equal.
   void sortNames(std::vector<std::string>& names) const;
 
