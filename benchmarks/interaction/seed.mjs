@@ -49,6 +49,11 @@ export function seedTasks(dirs, count, day) {
       description: "A short description of the thing to do, some words long",
     });
   }
+  storeTasks(dirs, tasks);
+}
+
+/** Puts `tasks` (stored records) into a fresh data folder's task document at once. */
+export function storeTasks(dirs, tasks) {
   const file = join(dirs.root, "seed.json");
   writeFileSync(file, JSON.stringify({ state: { tasks, pendingDeletedIds: [], lastPulledAt: null }, version: 0 }));
   execFileSync("sqlite3", [
@@ -57,5 +62,5 @@ export function seedTasks(dirs, count, day) {
   ]);
   cli(dirs, "tasks.setLastPulledAt", ["2026-01-01T00:00:00.000Z"]);
   const stored = cli(dirs, "tasks.getState", []).tasks.length;
-  if (stored !== count) throw new Error(`seeded ${stored} tasks, wanted ${count}`);
+  if (stored !== tasks.length) throw new Error(`seeded ${stored} tasks, wanted ${tasks.length}`);
 }

@@ -19,7 +19,7 @@ test("the scheme serves the face and its files, and nothing outside them", async
   await t.test("any route path loads the face", async () => {
     for (const [path, shows] of [
       ["/calendar", "screen-calendar"],
-      ["/tasks/inbox/today", "screen-tasks"],
+      ["/tasks/categories", "screen-task-categories"],
       ["/no/such/route", "left-panel"],
     ]) {
       await window.navigate(`morrowly://app${path}`);

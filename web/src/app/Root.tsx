@@ -1,5 +1,6 @@
 import { useEffect, useLayoutEffect, useReducer, useRef } from "react";
 import { useLocation, useNavigate } from "react-router";
+import { CategoriesSettings } from "../categories/settings/CategoriesSettings";
 import type { Action } from "../commands/actions";
 import { useCommands } from "../commands/useCommands";
 import { CommandBar } from "../composer/CommandBar";
@@ -130,6 +131,7 @@ export function Root({ settings }: { settings: SettingsState }) {
       >
         <SettingsOverview theme={settings.theme} zoom={zoom.handler} zoomLevel={zoom.level} />
         <WeatherSettings />
+        <CategoriesSettings />
       </SettingsOverlay>
       <AboutDialog
         open={frame.aboutOpen}

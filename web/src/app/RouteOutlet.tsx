@@ -1,7 +1,9 @@
 import { Route, Routes, useLocation } from "react-router";
 import { BlocksRoute } from "../blocks/page/BlocksRoute";
+import { CalendarRoute } from "../calendar/CalendarRoute";
 import { HomeScreen } from "../home/HomeScreen";
 import { PomodoroRoute } from "../pomodoro/PomodoroRoute";
+import { TasksRoute } from "../tasks/TasksRoute";
 import { PlaceholderScreen } from "./PlaceholderScreen";
 import { SCREENS } from "./screens";
 import "./RouteOutlet.css";
@@ -14,6 +16,8 @@ export function RouteOutlet() {
       <Route path="/blocks" element={<BlocksRoute />} />
       <Route path="/" element={<HomeScreen />} />
       <Route path="/pomodoro" element={<PomodoroRoute />} />
+      <Route path="/tasks/*" element={<TasksRoute />} />
+      <Route path="/calendar" element={<CalendarRoute />} />
       {SCREENS.map((screen) => (
         <Route
           key={screen.id}

@@ -1,8 +1,6 @@
 import {
-  CalendarDays,
   CircleHelp,
   LayoutGrid,
-  ListTodo,
   LogIn,
   Music,
   Users,
@@ -20,8 +18,6 @@ export interface Screen {
 
 /** The screens still drawn as placeholders: each path and its title. */
 export const SCREENS: readonly Screen[] = [
-  { id: "tasks", path: "/tasks/*", title: "Tasks", icon: ListTodo },
-  { id: "calendar", path: "/calendar", title: "Calendar", icon: CalendarDays },
   { id: "help", path: "/help", title: "Help", icon: CircleHelp },
   { id: "apps", path: "/apps", title: "Apps", icon: LayoutGrid },
   { id: "toolkit", path: "/toolkit", title: "Toolbox", icon: Wrench },

@@ -1,5 +1,8 @@
 import type { AppMethods } from "../app/methods";
 import type { BlocksMethods } from "../blocks/methods";
+import type { CalendarDragMethods } from "../calendar/drag/methods";
+import type { CalendarMethods } from "../calendar/methods";
+import type { CategoriesSettingsMethods } from "../categories/settings/methods";
 import type { ComposerMethods } from "../composer/methods";
 import type { HomeSidebarMethods } from "../home/sidebar/methods";
 import type { HomeMethods } from "../home/methods";
@@ -15,7 +18,7 @@ import type { WeatherMethods } from "../weather/methods";
  * `…Methods` whose keys are plain string literals: the native method table is
  * checked against those keys.
  */
-export interface Methods extends AppMethods, BlocksMethods, ComposerMethods, HomeMethods, HomeSidebarMethods, PomodoroMethods, ProfileMethods, StateMethods, TasksMethods, WeatherMethods {}
+export interface Methods extends AppMethods, BlocksMethods, CalendarDragMethods, CalendarMethods, CategoriesSettingsMethods, ComposerMethods, HomeMethods, HomeSidebarMethods, PomodoroMethods, ProfileMethods, StateMethods, TasksMethods, WeatherMethods {}
 
 export type MethodName = keyof Methods;
 export type Params<M extends MethodName> = Methods[M]["params"];

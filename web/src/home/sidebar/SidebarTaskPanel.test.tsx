@@ -89,6 +89,7 @@ async function renderPanel(): Promise<FakeHost> {
     "taskFocus.startTaskDrag": () => FOCUS,
     "taskFocus.updateDragPointer": () => FOCUS,
     "taskFocus.endTaskDrag": () => FOCUS,
+    "taskFocus.carriedCard": (id) => ({ taskId: id, priorityText: "HIGH PRIORITY", dueText: "Today, 9:00 AM", title: "Write report" }),
   });
   render(
     <Frame>
@@ -135,6 +136,9 @@ describe("the sidebar task panel", () => {
     expect(ghost.style.transform).toBe("translate3d(270px, 190px, 0)");
     await waitFor(() => {
       expect(ghost.dataset.lifted).toBe("true");
+    });
+    await waitFor(() => {
+      expect(ghost.textContent).toBe("HIGH PRIORITYToday, 9:00 AMWrite report");
     });
     expect(calls(host, "taskFocus.updateDragPointer")).toEqual([[300, 200]]);
 

@@ -1,5 +1,5 @@
 import { createPortal } from "react-dom";
-import { TaskRowBody } from "./TaskRowBody";
+import "./TaskDragGhost.css";
 import type { CarriedRow } from "./useTaskDrag";
 
 interface TaskDragGhostProps {
@@ -7,19 +7,28 @@ interface TaskDragGhostProps {
   ghostRef: (element: HTMLElement | null) => void;
 }
 
-/** A copy of the carried row under the pointer, above everything and never in the pointer's way. */
+/**
+ * The carried-task card under the pointer, above everything and never in the pointer's way:
+ * the priority and due line, then the title. Until the core's card texts arrive it shows the
+ * title alone.
+ */
 export function TaskDragGhost({ carried, ghostRef }: TaskDragGhostProps) {
+  const { card } = carried;
   return createPortal(
     <div
       ref={ghostRef}
       className="sidebar-task-ghost"
       data-testid="sidebar-task-ghost"
       data-lifted={carried.lifted}
-      style={{ width: carried.width, height: carried.height }}
+      style={{ width: carried.width }}
       aria-hidden="true"
     >
       <div className="sidebar-task-ghost-card" data-done={carried.row.done}>
-        <TaskRowBody row={carried.row} />
+        <span className="carried-card-line">
+          <span className="carried-card-priority">{card?.priorityText ?? ""}</span>
+          <span className="carried-card-due">{card?.dueText ?? ""}</span>
+        </span>
+        <span className="carried-card-title">{card?.title ?? carried.row.title}</span>
       </div>
     </div>,
     document.body,

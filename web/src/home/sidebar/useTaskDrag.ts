@@ -1,5 +1,8 @@
 import { useCallback, useEffect, useRef, useState, type PointerEvent as ReactPointerEvent } from "react";
+import { useLocation } from "react-router";
 import { call, reportFailure } from "../../bridge/client";
+import { calendarDrop } from "../../calendar/drag/calendarDrop";
+import type { CarriedCard } from "../../calendar/drag/types";
 import { documentZoomFactor } from "../../ui/documentZoom";
 import type { Point } from "../types";
 import type { SidebarTaskRow } from "./types";
@@ -7,6 +10,7 @@ import type { SidebarTaskRow } from "./types";
 /** The row being carried, as the ghost draws it. */
 export interface CarriedRow {
   row: SidebarTaskRow;
+  card: CarriedCard | null;
   /** The row's size in page pixels, so the ghost matches it. */
   width: number;
   height: number;
@@ -79,6 +83,11 @@ export function useTaskDrag(): TaskDrag {
   const gesture = useRef<Gesture | null>(null);
   const ghost = useRef<HTMLElement | null>(null);
   const dragClick = useRef(false);
+  const { pathname } = useLocation();
+  const onCalendar = useRef(false);
+  useEffect(() => {
+    onCalendar.current = pathname.startsWith("/calendar");
+  }, [pathname]);
 
   useEffect(
     () => () => {
@@ -103,6 +112,8 @@ export function useTaskDrag(): TaskDrag {
     const start = { x: event.clientX, y: event.clientY };
     const grab = { x: start.x - box.left, y: start.y - box.top };
     const pointer = pointerSender();
+    // On the calendar a carry meant for scheduling lands on a day or a slot.
+    const drop = row.dragIntent === "schedule" && onCalendar.current ? calendarDrop(row.id) : null;
     let lifted = false;
 
     const onMove = (move: PointerEvent) => {
@@ -111,6 +122,7 @@ export function useTaskDrag(): TaskDrag {
       current.last = { x: move.clientX, y: move.clientY };
       placeGhost(ghost.current, current);
       pointer.send(current.last);
+      drop?.move(move.clientX, move.clientY);
       if (!lifted && (current.last.x !== start.x || current.last.y !== start.y)) {
         lifted = true;
         setCarried((previous) => previous && { ...previous, lifted: true });
@@ -119,6 +131,8 @@ export function useTaskDrag(): TaskDrag {
     const onEnd = (end: PointerEvent) => {
       if (end.pointerId !== gesture.current?.pointerId) return;
       dragClick.current = lifted;
+      if (end.type === "pointerup") drop?.release(end.clientX, end.clientY);
+      else drop?.cancel();
       gesture.current.stop();
     };
     const stop = () => {
@@ -141,8 +155,11 @@ export function useTaskDrag(): TaskDrag {
     window.addEventListener("pointerup", onEnd);
     window.addEventListener("pointercancel", onEnd);
     document.documentElement.dataset.taskDragging = "";
-    setCarried({ row, width: box.width / zoom, height: box.height / zoom, lifted: false });
+    setCarried({ row, card: null, width: box.width / zoom, height: box.height / zoom, lifted: false });
     call("taskFocus.startTaskDrag", row.id, start.x, start.y, grab.x, grab.y, row.dragIntent).catch(reportFailure);
+    call("taskFocus.carriedCard", row.id).then((card) => {
+      setCarried((previous) => previous && previous.row.id === row.id && card ? { ...previous, card } : previous);
+    }, reportFailure);
   }, []);
 
   const isDragClick = useCallback(() => dragClick.current, []);
