@@ -8,7 +8,7 @@ import { writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, openWindow, rightClick, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
 
 // 09:30 on a Wednesday in New York: inside Morning.
 const NOW = "2026-03-04T14:30:00.000Z";
@@ -55,25 +55,6 @@ const rowCentre = (window, title) =>
      return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };`,
     title,
   );
-
-/**
- * A real secondary click at a page point, through X: WebKitWebDriver releases a right
- * button as if it were the left one, so its pointer would stay pressed for later actions.
- * Where the page lies in the window is found from a pointer move first.
- */
-async function rightClick(window, { x, y }) {
-  const xid = await window.xid();
-  await window.script(
-    `window.__lastPointer = null;
-     window.addEventListener("pointermove", (e) => { window.__lastPointer = [e.clientX, e.clientY]; }, { capture: true });`,
-  );
-  // Two steps, so the page hears a move even when the pointer already rests there.
-  xdotool("mousemove", "--window", xid, "299", "299");
-  xdotool("mousemove", "--window", xid, "300", "300");
-  const [px, py] = await waitFor(() => window.script("return window.__lastPointer;"), "the pointer seen by the page");
-  xdotool("mousemove", "--window", xid, String(x + 300 - px), String(y + 300 - py));
-  xdotool("click", "3");
-}
 
 const pointer = (actions) => [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions }];
 const moveTo = ({ x, y }, duration = 0) => ({ type: "pointerMove", origin: "viewport", x, y, duration });

@@ -12,7 +12,7 @@ import { join } from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { seedTasks } from "../../benchmarks/interaction/seed.mjs";
-import { MARK_BUTTON, binary, openWindow, scratch, settled, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { MARK_BUTTON, binary, openWindow, rightClick, scratch, settled, tid, waitFor, xdotool } from "./support/harness.mjs";
 
 // 09:00 on a Wednesday, local wall-clock time.
 const NOW = "2026-03-04T09:00:00";
@@ -152,19 +152,23 @@ test("the task list screens in the real window", async (t) => {
   });
 
   await t.test("a row's context menu deletes its task from the store", async () => {
-    // A real pointer: pressed with `button` at the centre of what `find` returns in the page.
-    const press = async (find, button) => {
-      const [x, y] = await window.script(
+    // A real pointer at the centre of what `find` returns in the page; the secondary click goes
+    // through X, which releases its button as the page expects.
+    const centre = (find) =>
+      window.script(
         `const box = (${find})().getBoundingClientRect();
-         return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];`,
+         return { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) };`,
       );
+    const press = async (find, button) => {
+      const point = await centre(find);
+      if (button === 2) return rightClick(window, point);
       await window.actions([
         {
           type: "pointer",
           id: "mouse",
           parameters: { pointerType: "mouse" },
           actions: [
-            { type: "pointerMove", origin: "viewport", x, y },
+            { type: "pointerMove", origin: "viewport", x: point.x, y: point.y },
             { type: "pointerDown", button },
             { type: "pointerUp", button },
           ],
@@ -200,13 +204,14 @@ test("the task list screens in the real window", async (t) => {
           await shoot(`${mode === "By block" ? "block" : "category"}-${width}x${height}-${theme}`);
         }
       }
-      // Pressed from the page: the pointer resting on the rail from the last press would
-      // leave the sort button's tool tip over the menu's picture.
-      const pressSort = `document.querySelector('.rail-button[data-rail="sort"]').click();`;
-      await window.script(pressSort);
+      // Pressed for real, then the pointer moves off the rail so no tool tip covers the menu.
+      await click(".side-rail", "Sort tasks");
       await waitFor(() => window.visible('[role="dialog"][aria-label="Sort tasks"]'), "the sort menu");
+      await window.actions([{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions: [{ type: "pointerMove", origin: "viewport", x: 10, y: 10 }] }]);
+      await window.releaseActions();
+      await sleep(300);
       await shoot(`sort-${width}x${height}`);
-      await window.script(pressSort);
+      await click(".sort-menu", "Close sort menu");
     }
   });
 

@@ -93,6 +93,25 @@ export async function settled(window) {
   }, "the control to hold still");
 }
 
+/**
+ * A real secondary click at a page point, through X: WebKitWebDriver releases a right
+ * button as if it were the left one, so its pointer would stay pressed for later actions.
+ * Where the page lies in the window is found from a pointer move first.
+ */
+export async function rightClick(window, { x, y }) {
+  const xid = await window.xid();
+  await window.script(
+    `window.__lastPointer = null;
+     window.addEventListener("pointermove", (e) => { window.__lastPointer = [e.clientX, e.clientY]; }, { capture: true });`,
+  );
+  // Two steps, so the page hears a move even when the pointer already rests there.
+  xdotool("mousemove", "--window", xid, "299", "299");
+  xdotool("mousemove", "--window", xid, "300", "300");
+  const [px, py] = await waitFor(() => window.script("return window.__lastPointer;"), "the pointer seen by the page");
+  xdotool("mousemove", "--window", xid, String(x + 300 - px), String(y + 300 - py));
+  xdotool("click", "3");
+}
+
 /** Polls `probe` until it returns something truthy; fails with `what` if it never does. */
 export async function waitFor(probe, what, limitMs = 15_000) {
   const deadline = Date.now() + limitMs;
