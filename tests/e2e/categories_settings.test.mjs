@@ -95,7 +95,8 @@ test("the categories settings page in the real window", async (t) => {
   const preview = () =>
     window.script(
       `const card = document.querySelector(arguments[0]);
-       const circle = card.querySelector(".category-preview-circle");
+       const circle = card?.querySelector(".category-preview-circle");
+       if (!circle) return null;
        return { label: card.getAttribute("aria-label"), fill: card.style.background, ink: card.style.color,
                 circle: circle.style.background, letter: circle.textContent, glyph: !!circle.querySelector("svg") };`,
       tid("category-preview"),
@@ -114,7 +115,8 @@ test("the categories settings page in the real window", async (t) => {
   };
 
   await t.test("a new category with a colour and an icon, the preview following each field", async () => {
-    assert.deepEqual(await preview(), {
+    // The page draws its frame before the core's first answer fills the card.
+    assert.deepEqual(await waitFor(preview, "the preview card"), {
       label: "Preview of Category card",
       fill: "rgb(99, 102, 241)",
       ink: "rgb(255, 255, 255)",
