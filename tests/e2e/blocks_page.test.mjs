@@ -3,35 +3,13 @@
 // centre name it, edits its timing and icon, and deletes it, which takes the name off its
 // task. The stores are read back through the command line, which the open window answers.
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { test } from "node:test";
-import { coreCaller, openWindow, scratch, settled, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { camera, controls, resizePage } from "./support/page.mjs";
 
 // 23:00 on a Wednesday, local wall-clock time.
 const NOW = "2026-03-04T23:00:00";
 const SHEET = '[role="dialog"]';
-
-// In the page: marks the control named `name` inside `scope` (a field by its label, a
-// button by its accessible name or text) so that the driver can click it for real.
-const MARK = `
-  const [scope, name, role] = arguments;
-  const root = document.querySelector(scope);
-  if (!root) return false;
-  let found = null;
-  if (role === "field") {
-    const label = [...root.querySelectorAll("label")].find((l) => l.textContent.trim() === name);
-    found = label?.closest(".block-field")?.querySelector("input") ?? null;
-  } else {
-    found = [...root.querySelectorAll("button")].find(
-      (b) => (b.getAttribute("aria-label") || b.textContent).trim() === name) ?? null;
-  }
-  document.querySelectorAll("[data-e2e-target]").forEach((el) => el.removeAttribute("data-e2e-target"));
-  if (!found) return false;
-  found.setAttribute("data-e2e-target", "");
-  found.scrollIntoView({ block: "center" });
-  return true;`;
 
 test("the blocks page in the real window", async (t) => {
   const dirs = scratch(t);
@@ -43,31 +21,9 @@ test("the blocks page in the real window", async (t) => {
   await window.navigate("morrowly://app/blocks");
   await waitFor(() => window.visible(tid("screen-blocks")), "the blocks page");
 
-  const mark = (scope, name, role) => waitFor(() => window.script(MARK, scope, name, role), `the ${role} "${name}"`);
-  /** A real click; while the sheet still slides over the control, it tries again. */
-  const click = async (scope, name, role = "button") => {
-    await waitFor(async () => {
-      await mark(scope, name, role);
-      await settled(window);
-      return window.click("[data-e2e-target]").then(
-        () => true,
-        (error) => {
-          if (!String(error.message).includes("intercepted")) throw error;
-          return false;
-        },
-      );
-    }, `a click on "${name}"`);
-  };
-  const value = async (name) => {
-    await mark(SHEET, name, "field");
-    return window.script("return document.querySelector('[data-e2e-target]').value;");
-  };
-  const type = async (name, text) => {
-    await click(SHEET, name, "field");
-    await window.press("ctrl+a");
-    xdotool("type", "--delay", "15", text);
-    await waitFor(async () => (await value(name)) === text, `"${text}" in ${name}`);
-  };
+  const { mark, click, value: valueIn, type: typeIn } = controls(window);
+  const value = (name) => valueIn(SHEET, name);
+  const type = (name, text) => typeIn(SHEET, name, text);
   const sheetTitle = () => window.text(`${SHEET} .sheet-title`);
   const closed = () => waitFor(async () => !(await window.visible(SHEET)), "the sheet to close");
   const centre = () => window.script(`return [...document.querySelectorAll('${tid("dial-center")} span')].map((s) => s.textContent);`);
@@ -84,16 +40,7 @@ test("the blocks page in the real window", async (t) => {
     name,
   );
 
-  let repaint = 0;
-  const shoot = async (name) => {
-    await window.asyncScript("const done = arguments[0]; setTimeout(() => done(true), 400);");
-    // The driver's picture waits for the next paint, and a still page paints no more.
-    await window.script(
-      "document.activeElement?.blur(); setTimeout(() => { document.body.style.outline = arguments[0]; }, 100);",
-      `${++repaint % 2}px solid transparent`,
-    );
-    writeFileSync(join(tmpdir(), `morrowly-blocks-${name}.png`), Buffer.from(await window.screenshot(), "base64"));
-  };
+  const shoot = camera(window, "blocks");
 
   await t.test("with no blocks and no task in one, the empty card suggests names", async () => {
     await waitFor(() => window.visible(tid("blocks-empty")), "the empty card");
@@ -178,17 +125,10 @@ test("the blocks page in the real window", async (t) => {
   });
 
   await t.test("pictures of the page in both themes at 800 × 600 and 1280 × 900", async () => {
-    const xid = await window.xid();
-    const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-    const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
     cli("blocks.upsertBlock", [{ name: "Morning", startMinutes: 360, endMinutes: 720 }]);
     cli("blocks.upsertBlock", [{ name: "Afternoon", startMinutes: 720, endMinutes: 1020, icon: "briefcase" }]);
     for (const [width, height] of [[800, 600], [1280, 900]]) {
-      xdotool("windowsize", "--sync", xid, String(width + outer[0] - page[0]), String(height + outer[1] - page[1]));
-      await waitFor(
-        async () => (await window.script("return document.documentElement.clientWidth;")) === width,
-        `${width} px`,
-      );
+      await resizePage(window, width, height);
       for (const theme of ["light", "dark"]) {
         cli("settings.setTheme", [theme]);
         await window.script(`document.querySelector('${tid("screen-blocks")}').scrollIntoView({ block: "start" });`);

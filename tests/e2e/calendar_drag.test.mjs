@@ -3,12 +3,10 @@
 // overlapping tasks; slots marked for a quick-add event; a sidebar task dropped on a slot.
 // The stores are read back through the command line, which the open window answers.
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { camera, resizePage } from "./support/page.mjs";
 
 const NOW = "2026-12-14T08:00:00"; // a Monday, local wall-clock time
 const MON = "2026-12-14";
@@ -30,13 +28,7 @@ test("dragging on the calendar's time grid in the real window", async (t) => {
   const window = await openWindow(dirs);
   await waitFor(() => window.visible(tid("screen-home")), "the home screen");
   const xid = await window.xid();
-  const resize = async (width, height) => {
-    const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-    const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
-    xdotool("windowsize", "--sync", xid, String(width + outer[0] - page[0]), String(height + outer[1] - page[1]));
-    await waitFor(async () => (await window.script("return document.documentElement.clientWidth;")) === width, `${width} px`);
-  };
-  await resize(1280, 900);
+  await resizePage(window, 1280, 900);
   await window.navigate("morrowly://app/calendar");
   await waitFor(() => window.visible(tid("time-grid")), "the week's time grid");
 
@@ -78,16 +70,7 @@ test("dragging on the calendar's time grid in the real window", async (t) => {
       title,
     );
 
-  let repaint = 0;
-  const shoot = async (name) => {
-    await window.asyncScript("const done = arguments[0]; setTimeout(() => done(true), 400);");
-    // The driver's picture waits for the next paint, and a still page paints no more.
-    await window.script(
-      "setTimeout(() => { document.body.style.outline = arguments[0]; }, 100);",
-      `${++repaint % 2}px solid transparent`,
-    );
-    writeFileSync(join(tmpdir(), `morrowly-calendar-drag-${name}.png`), Buffer.from(await window.screenshot(), "base64"));
-  };
+  const shoot = camera(window, "calendar-drag");
 
   await t.test("a task from 09:00 to 10:00 is a block on Monday", async () => {
     await scrollTo(540);
@@ -212,7 +195,7 @@ test("dragging on the calendar's time grid in the real window", async (t) => {
 
   await t.test("pictures of the week and of a drag in flight, both themes, two sizes", async () => {
     for (const [width, height] of [[800, 600], [1280, 900]]) {
-      await resize(width, height);
+      await resizePage(window, width, height);
       for (const theme of ["light", "dark"]) {
         cli("settings.setTheme", [theme]);
         await shoot(`week-${width}x${height}-${theme}`);

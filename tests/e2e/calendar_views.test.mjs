@@ -3,11 +3,10 @@
 // crowded day and a month of 200 tasks on one day, the day list, and an item's menu and
 // sheet writing to the real task store.
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { coreCaller, MARK_BUTTON, openWindow, scratch, settled, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, MARK_BUTTON, openWindow, scratch, settled, tid, waitFor } from "./support/harness.mjs";
+import { camera, resizePage } from "./support/page.mjs";
 
 const NOW = "2025-03-04T10:00:00";
 const PAGE = tid("screen-calendar");
@@ -278,21 +277,9 @@ test("the calendar page in the real window", async (t) => {
 
   await t.test("pictures of the month, week and day views in both themes at 800 × 600 and 1280 × 900", async () => {
     await go("/calendar?day=2025-03-05");
-    const xid = await window.xid();
-    const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-    const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
-    let repaint = 0;
-    const shoot = async (name) => {
-      await window.asyncScript("const done = arguments[0]; setTimeout(() => done(true), 700);");
-      await window.script(
-        "document.activeElement?.blur(); setTimeout(() => { document.body.style.outline = arguments[0]; }, 100);",
-        `${++repaint % 2}px solid transparent`,
-      );
-      writeFileSync(join(tmpdir(), `morrowly-calendar-${name}.png`), Buffer.from(await window.screenshot(), "base64"));
-    };
+    const shoot = camera(window, "calendar", { waitMs: 700 });
     for (const [width, height] of [[800, 600], [1280, 900]]) {
-      xdotool("windowsize", "--sync", xid, String(width + outer[0] - page[0]), String(height + outer[1] - page[1]));
-      await waitFor(async () => (await window.script("return document.documentElement.clientWidth;")) === width, `${width} px`);
+      await resizePage(window, width, height);
       for (const theme of ["light", "dark"]) {
         cli("settings.setTheme", [theme]);
         for (const [label, view] of [["Grid", "month"], ["Week", "week"], ["Day", "day"]]) {

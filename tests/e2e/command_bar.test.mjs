@@ -8,6 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { resizePage } from "./support/page.mjs";
 
 const FIELD = 'input[aria-label="Global command input"]';
 
@@ -89,11 +90,7 @@ test("the command bar adds tasks and reports what it cannot do", async (t) => {
   });
 
   await t.test("pictures of the bar at 800 × 600 in the light and the dark theme", async () => {
-    const xid = await window.xid();
-    const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-    const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
-    xdotool("windowsize", "--sync", xid, String(800 + outer[0] - page[0]), String(600 + outer[1] - page[1]));
-    await waitFor(async () => (await window.script("return document.documentElement.clientWidth;")) === 800, "800 px");
+    await resizePage(window, 800, 600);
     for (const theme of ["light", "dark"]) {
       cli("settings.setTheme", [theme]);
       await window.press("ctrl+k");

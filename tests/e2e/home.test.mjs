@@ -9,6 +9,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { MARK_BUTTON, coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { resizePage } from "./support/page.mjs";
 
 // 10:00 on a Thursday in New York.
 const NOW = "2026-01-15T15:00:00.000Z";
@@ -102,12 +103,8 @@ test("the home screen in the real window", async (t) => {
   });
 
   await t.test("pictures at 800 × 600 and 1280 × 900 in the light and the dark theme", async () => {
-    const xid = await window.xid();
-    const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-    const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
     for (const [width, height] of [[800, 600], [1280, 900]]) {
-      xdotool("windowsize", "--sync", xid, String(width + outer[0] - page[0]), String(height + outer[1] - page[1]));
-      await waitFor(async () => (await window.script("return document.documentElement.clientWidth;")) === width, `${width} px`);
+      await resizePage(window, width, height);
       for (const theme of ["light", "dark"]) {
         cli("settings.setTheme", [theme]);
         for (const open of [true, false]) {

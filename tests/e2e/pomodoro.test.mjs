@@ -7,7 +7,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
-import { MARK_BUTTON, coreCaller, openWindow, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { MARK_BUTTON, coreCaller, openWindow, scratch, tid, waitFor } from "./support/harness.mjs";
+import { resizePage } from "./support/page.mjs";
 
 const PAGE = tid("screen-pomodoro");
 const WIDGET = tid("floating-timer");
@@ -100,11 +101,7 @@ test("the focus timer's page and its floating widget in the real window", async 
   });
 
   await t.test("pictures of the page and of the widget at 800 × 600 in both themes", async () => {
-    const xid = await window.xid();
-    const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-    const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
-    xdotool("windowsize", "--sync", xid, String(800 + outer[0] - page[0]), String(600 + outer[1] - page[1]));
-    await waitFor(async () => (await window.script("return document.documentElement.clientWidth;")) === 800, "800 px");
+    await resizePage(window, 800, 600);
     cli("pomodoro.setLinkedTaskTitle", ["Draft the quarterly report"]);
     // The driver answers a screenshot after the page's next paint, and a still page never
     // paints: a speck that changes every frame keeps it painting until the picture is taken.

@@ -8,7 +8,8 @@ import { writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
-import { coreCaller, openWindow, rightClick, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, openWindow, rightClick, scratch, tid, waitFor } from "./support/harness.mjs";
+import { resizePage } from "./support/page.mjs";
 
 // 09:30 on a Wednesday in New York: inside Morning.
 const NOW = "2026-03-04T14:30:00.000Z";
@@ -71,11 +72,7 @@ test("the sidebar task panel in the real window", async (t) => {
   const window = await openWindow(dirs);
   await waitFor(() => window.visible(tid("screen-home")), "the home screen");
   // Wide enough for the expanded sidebar, which shows the panel with labels.
-  const xid = await window.xid();
-  const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-  const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
-  xdotool("windowsize", "--sync", xid, String(1100 + outer[0] - page[0]), String(760 + outer[1] - page[1]));
-  await waitFor(async () => (await window.script("return document.documentElement.clientWidth;")) === 1100, "1100 px");
+  await resizePage(window, 1100, 760);
 
   await t.test("on home it lists the current block's tasks with the active count", async () => {
     const shown = await waitFor(async () => {

@@ -6,13 +6,11 @@
 // of rows in the page.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import { seedTasks } from "../../benchmarks/interaction/seed.mjs";
 import { MARK_BUTTON, binary, openWindow, rightClick, scratch, settled, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { camera, resizePage } from "./support/page.mjs";
 
 // 09:00 on a Wednesday, local wall-clock time.
 const NOW = "2026-03-04T09:00:00";
@@ -69,16 +67,7 @@ test("the task list screens in the real window", async (t) => {
     await waitFor(() => window.visible(`${LIST} .task-row`), "the list's first rows", 60_000);
   };
 
-  let repaint = 0;
-  const shoot = async (name) => {
-    await window.asyncScript("const done = arguments[0]; setTimeout(() => done(true), 400);");
-    // The driver's picture waits for the next paint, and a still page paints no more.
-    await window.script(
-      "document.activeElement?.blur(); setTimeout(() => { document.body.style.outline = arguments[0]; }, 100);",
-      `${++repaint % 2}px solid transparent`,
-    );
-    writeFileSync(join(tmpdir(), `morrowly-tasks-${name}.png`), Buffer.from(await window.screenshot(), "base64"));
-  };
+  const shoot = camera(window, "tasks");
 
   await t.test("10,000 tasks open and scroll to the end with only a screenful of rows drawn", async () => {
     await openTasks();
@@ -189,12 +178,8 @@ test("the task list screens in the real window", async (t) => {
   });
 
   await t.test("pictures of the grouped list and the open stack, both themes, 800 × 600 and 1280 × 900", async () => {
-    const xid = await window.xid();
-    const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-    const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
     for (const [width, height] of [[800, 600], [1280, 900]]) {
-      xdotool("windowsize", "--sync", xid, String(width + outer[0] - page[0]), String(height + outer[1] - page[1]));
-      await waitFor(async () => (await window.script("return document.documentElement.clientWidth;")) === width, `${width} px`);
+      await resizePage(window, width, height);
       for (const mode of ["By block", "By category"]) {
         await click(".side-rail", mode);
         await window.script(`document.querySelector("${SCROLLER}").scrollTop = 0;`);

@@ -28,35 +28,12 @@ std::vector<std::string> factLines(const tasks::Task& task) {
   return lines;
 }
 
-// The record as a person reads it: its fields in the record's own order (identity, state,
-// times, then the rest), members this program does not know after them.
+// The record as a person reads it: its fields in the record's own order, members this
+// program does not know after them.
 std::string recordText(const tasks::Task& task) {
-  static constexpr std::string_view kOrder[] = {"id",
-                                                "kind",
-                                                "title",
-                                                "done",
-                                                "createdAt",
-                                                "updatedAt",
-                                                "children_tasks",
-                                                "dueDate",
-                                                "endDate",
-                                                "priority",
-                                                "critical",
-                                                "block",
-                                                "category",
-                                                "description",
-                                                "notes",
-                                                "tags",
-                                                "metadata",
-                                                "classLocation",
-                                                "classGrade",
-                                                "recurrence",
-                                                "lastCompletedAt",
-                                                "recurringSourceId",
-                                                "icsUid"};
   const json stored = tasks::toStoredJson(task);
   nlohmann::ordered_json ordered = nlohmann::ordered_json::object();
-  for (const std::string_view key : kOrder)
+  for (const std::string_view key : tasks::kStoredMembers)
     if (const auto it = stored.find(key); it != stored.end()) ordered[std::string(key)] = *it;
   for (const auto& [key, value] : stored.items())
     if (!ordered.contains(key)) ordered[key] = value;

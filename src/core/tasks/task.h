@@ -67,6 +67,31 @@ std::optional<Priority> priorityFromName(std::string_view name);
 
 inline bool isIcsTask(const Task& task) { return task.kind == Kind::Ics; }
 
+// The members of the stored form in the record's own order: identity, state, times, then the rest.
+inline constexpr std::string_view kStoredMembers[] = {"id",
+                                                      "kind",
+                                                      "title",
+                                                      "done",
+                                                      "createdAt",
+                                                      "updatedAt",
+                                                      "children_tasks",
+                                                      "dueDate",
+                                                      "endDate",
+                                                      "priority",
+                                                      "critical",
+                                                      "block",
+                                                      "category",
+                                                      "description",
+                                                      "notes",
+                                                      "tags",
+                                                      "metadata",
+                                                      "classLocation",
+                                                      "classGrade",
+                                                      "recurrence",
+                                                      "lastCompletedAt",
+                                                      "recurringSourceId",
+                                                      "icsUid"};
+
 // The stored form: time points as ISO 8601 UTC text with milliseconds, absent fields
 // omitted, unknown members written back unchanged.
 nlohmann::json toStoredJson(const Task& task);

@@ -1,6 +1,7 @@
 #include "core/tasks/task_normalize.h"
 
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -16,32 +17,13 @@ using nlohmann::json;
 
 namespace {
 
-// Members the normaliser reads itself; every other member is carried along unchanged.
-const std::set<std::string, std::less<>> kKnownMembers = {"id",
-                                                          "kind",
-                                                          "title",
-                                                          "done",
-                                                          "createdAt",
-                                                          "updatedAt",
-                                                          "children_tasks",
-                                                          "dueDate",
-                                                          "endDate",
-                                                          "priority",
-                                                          "critical",
-                                                          "block",
-                                                          "category",
-                                                          "description",
-                                                          "notes",
-                                                          "tags",
-                                                          "metadata",
-                                                          "classLocation",
-                                                          "classGrade",
-                                                          "recurrence",
-                                                          "lastCompletedAt",
-                                                          "recurringSourceId",
-                                                          "icsUid",
-                                                          "categoryId",
-                                                          "context"};
+// Members the normaliser reads itself (the record's own and two legacy ones); every other
+// member is carried along unchanged.
+const std::set<std::string, std::less<>> kKnownMembers = [] {
+  std::set<std::string, std::less<>> members(std::begin(kStoredMembers), std::end(kStoredMembers));
+  members.insert({"categoryId", "context"});
+  return members;
+}();
 
 // The text of an identifier or a short text field: numbers read as JavaScript writes them.
 std::optional<std::string> textOf(const json& value) {

@@ -26,6 +26,8 @@ export interface CalendarItem {
   readOnly: boolean;
   displayDueDate: string;
   accent: ItemAccent;
+  /** A named icon of the icon table, or null for none or free text. */
+  categoryIcon?: string | null;
 }
 
 /** A month cell's item. */

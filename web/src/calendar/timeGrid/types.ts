@@ -1,31 +1,12 @@
-/** A task's colours: painted in `color` with `onColor` text, the icon on `iconBg`. */
-export interface ItemAccent {
-  color: string;
-  onColor: string;
-  iconBg: string;
-  hasCategory: boolean;
-}
+import type { CalendarItem } from "../types";
 
 export interface ItemTooltip {
   title: string;
   body: string | null;
 }
 
-/** What every item of the time grid carries. */
-export interface GridItem {
-  taskId: string;
-  rowKey: string;
-  title: string;
-  kind: string;
-  kindLabel: string;
-  kindIcon: string;
-  done: boolean;
-  critical: boolean;
-  readOnly: boolean;
-  displayDueDate: string;
-  accent: ItemAccent;
-  /** A named icon of the icon table, or null for none or free text. */
-  categoryIcon?: string | null;
+/** What every item of the time grid carries: a calendar item with its hover text. */
+export interface GridItem extends CalendarItem {
   tooltip: ItemTooltip;
 }
 

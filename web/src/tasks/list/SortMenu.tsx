@@ -30,6 +30,41 @@ function DirectionSwitch({ value, onChange }: { value: SortDirection; onChange: 
   );
 }
 
+interface SortOption<Field extends string> {
+  field: Field;
+  label: string;
+  description?: string;
+  current: boolean;
+}
+
+function SortOptions<Field extends string>({
+  options,
+  onPick,
+}: {
+  options: readonly SortOption<Field>[];
+  onPick: (field: Field) => void;
+}) {
+  return (
+    <div className="sort-options">
+      {options.map((option) => (
+        <button
+          key={option.field}
+          type="button"
+          className="sort-option"
+          aria-pressed={option.current}
+          onClick={() => {
+            onPick(option.field);
+          }}
+        >
+          <span className="sort-option-label">{option.label}</span>
+          {option.description && <span className="sort-option-description">{option.description}</span>}
+          {option.current && <Check className="sort-option-mark" size={14} aria-hidden="true" />}
+        </button>
+      ))}
+    </div>
+  );
+}
+
 /** The orders of the tasks in each group and of the groups themselves. */
 export function SortMenu({ menu, state, onChange, className }: SortMenuProps) {
   const { taskSort, groupSort } = state;
@@ -60,23 +95,12 @@ export function SortMenu({ menu, state, onChange, className }: SortMenuProps) {
             }}
           />
         </div>
-        <div className="sort-options">
-          {menu.taskSorts.map((option) => (
-            <button
-              key={option.field}
-              type="button"
-              className="sort-option"
-              aria-pressed={option.current}
-              onClick={() => {
-                onChange({ taskSort: { ...taskSort, field: option.field } });
-              }}
-            >
-              <span className="sort-option-label">{option.label}</span>
-              <span className="sort-option-description">{option.description}</span>
-              {option.current && <Check className="sort-option-mark" size={14} aria-hidden="true" />}
-            </button>
-          ))}
-        </div>
+        <SortOptions
+          options={menu.taskSorts}
+          onPick={(field) => {
+            onChange({ taskSort: { ...taskSort, field } });
+          }}
+        />
       </section>
       {menu.showSectionOrder && (
         <section className="sort-section">
@@ -91,22 +115,12 @@ export function SortMenu({ menu, state, onChange, className }: SortMenuProps) {
               />
             )}
           </div>
-          <div className="sort-options">
-            {menu.groupSorts.map((option) => (
-              <button
-                key={option.field}
-                type="button"
-                className="sort-option"
-                aria-pressed={option.current}
-                onClick={() => {
-                  onChange({ groupSort: { ...groupSort, field: option.field } });
-                }}
-              >
-                <span className="sort-option-label">{option.label}</span>
-                {option.current && <Check className="sort-option-mark" size={14} aria-hidden="true" />}
-              </button>
-            ))}
-          </div>
+          <SortOptions
+            options={menu.groupSorts}
+            onPick={(field) => {
+              onChange({ groupSort: { ...groupSort, field } });
+            }}
+          />
         </section>
       )}
       <Button
