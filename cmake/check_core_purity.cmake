@@ -8,10 +8,10 @@ set(layers
   "text time"
   "base"
   "state"
-  "blocks"
+  "blocks sounds"
   "tasks"
   "calendar pomodoro sync"
-  "composer home weather"
+  "classes composer home weather"
   "app")
 
 set(level 0)

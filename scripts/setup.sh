@@ -17,6 +17,9 @@ apt_packages=(
   nodejs npm
   xvfb xauth dbus dbus-x11 at-spi2-core webkit2gtk-driver xdotool imagemagick
   locales tzdata postgresql
+  # What the web view plays sounds with: MP3, WAV, Ogg and WebM (good, base), AAC and M4A
+  # (libav), and an output that works without a sound server (alsa).
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-alsa
 )
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }

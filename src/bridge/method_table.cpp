@@ -122,6 +122,9 @@ const MethodTable& methodTable() {
     addTaskListMethods(t);
     addHomeMethods(t);
     addWeatherMethods(t);
+    addSoundsMethods(t);
+    addClassesMethods(t);
+    addToolkitMethods(t);
     return t;
   }();
   return table;

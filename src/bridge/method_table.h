@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "bridge/wire.h"
 #include "core/base/here.h"
 #include "core/base/result.h"
+#include "core/calendar/ics_page_import.h"
 
 namespace morrowly {
 class App;
@@ -25,6 +27,15 @@ namespace morrowly::bridge {
 // storage must never reach the page).
 enum class Audience { Everyone, CommandLineOnly };
 
+// What the desktop's file chooser offers: its title and one filter of name patterns ("*.ics")
+// and media types ("text/calendar").
+struct FileChoice {
+  std::string title;
+  std::string filterName;
+  std::vector<std::string> patterns;
+  std::vector<std::string> mimeTypes;
+};
+
 // What the window offers the face; absent on the command line.
 class WindowHost {
  public:
@@ -34,6 +45,13 @@ class WindowHost {
   // The desktop's colour chooser over the window: `done` hears "#rrggbb", or nothing.
   virtual void chooseColor(const std::string& initial, const std::string& title,
                            std::function<void(std::optional<std::string>)> done) = 0;
+  // The desktop's file chooser over the window: `done` hears the chosen file, or nothing.
+  virtual void chooseFile(const FileChoice& choice, std::function<void(std::optional<std::filesystem::path>)> done) = 0;
+  // The media type the desktop reads from a file's content, or from its name when the
+  // content says nothing ("audio/mpeg"); empty when neither does.
+  virtual std::string mediaTypeOf(const std::filesystem::path& file) = 0;
+  // Reads a calendar on a worker, so the window keeps drawing through a file of many megabytes.
+  virtual void importCalendar(calendar::IcsImportJob job) = 0;
 };
 
 // Who calls, on which app. A quiet caller ignores the answer (the page learns of the
@@ -168,6 +186,9 @@ void addTaskFocusMethods(MethodTable& table);
 void addTaskListMethods(MethodTable& table);
 void addHomeMethods(MethodTable& table);
 void addWeatherMethods(MethodTable& table);
+void addSoundsMethods(MethodTable& table);
+void addClassesMethods(MethodTable& table);
+void addToolkitMethods(MethodTable& table);
 
 namespace detail {
 

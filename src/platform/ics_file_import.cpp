@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include <gio/gio.h>
 
@@ -13,7 +14,7 @@ namespace {
 constexpr std::uintmax_t kMaxFileBytes = 1ull << 30;
 
 struct Job {
-  IcsFileImport import;
+  calendar::IcsImportJob import;
   // Zones are not shared between threads: the worker reads with a copy of its own.
   time::Zone zone;
   PendingWork& pending;
@@ -29,6 +30,14 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::string text(static_cast<std::size_t>(size), '\0');
   if (!in.read(text.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return text;
+}
+
+// Text never holds a NUL byte; a picture or an archive named .ics does.
+std::optional<std::string> textOf(calendar::IcsSource source) {
+  auto text = std::holds_alternative<std::string>(source) ? std::move(std::get<std::string>(source))
+                                                          : readWholeFile(std::get<std::filesystem::path>(source));
+  if (text && text->find('\0') != std::string::npos) return std::nullopt;
   return text;
 }
 
@@ -56,7 +65,7 @@ void postProgress(GMainContext* context, const std::function<void(std::size_t, s
 
 void readOnWorker(GTask* task, gpointer, gpointer data, GCancellable*) {
   auto* job = static_cast<Job*>(data);
-  if (const auto text = readWholeFile(job->import.path)) {
+  if (const auto text = textOf(std::move(job->import.source))) {
     calendar::IcsProgress progress;
     if (job->import.progress)
       progress = [job](std::size_t read, std::size_t total) {
@@ -76,7 +85,7 @@ void finishOnMainLoop(GObject*, GAsyncResult* result, gpointer) {
 
 }  // namespace
 
-void startIcsFileImport(PendingWork& pending, IcsFileImport import, const time::Zone& zone) {
+void startIcsFileImport(PendingWork& pending, calendar::IcsImportJob import, const time::Zone& zone) {
   pending.begin();
   GMainContext* context = g_main_context_ref_thread_default();
   auto* job = new Job{std::move(import), zone, pending, context, std::nullopt};

@@ -10,7 +10,7 @@ void startIcsImportVerb(App& app, PendingWork& pending, const std::filesystem::p
   const StorageHealth& health = app.services().health;
   const auto failuresBefore = health.failures();
   startIcsFileImport(pending,
-                     {.path = file,
+                     {.source = file,
                       .progress = {},
                       .apply =
                           [&app](calendar::IcsReadResult read) {

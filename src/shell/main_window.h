@@ -7,8 +7,11 @@
 
 #include "bridge/method_table.h"
 #include "platform/core_runtime.h"
+#include "platform/ics_file_import.h"
+#include "platform/media_type.h"
 #include "shell/appearance.h"
 #include "shell/color_chooser.h"
+#include "shell/file_chooser.h"
 #include "shell/shell.h"
 #include "shell/web_bridge.h"
 
@@ -26,6 +29,14 @@ class MainWindow : public bridge::WindowHost {
                    std::function<void(std::optional<std::string>)> done) override {
     shell::chooseColor(GTK_WINDOW(window_), initial, title, std::move(done));
   }
+  void chooseFile(const bridge::FileChoice& choice,
+                  std::function<void(std::optional<std::filesystem::path>)> done) override {
+    shell::chooseFile(GTK_WINDOW(window_), choice, std::move(done));
+  }
+  std::string mediaTypeOf(const std::filesystem::path& file) override { return platform::mediaTypeOf(file); }
+  void importCalendar(calendar::IcsImportJob job) override {
+    platform::startIcsFileImport(imports_, std::move(job), app().services().zone);
+  }
 
   GtkWidget* window() const { return window_; }
   WebKitWebView* view() const { return view_; }
@@ -42,6 +53,8 @@ class MainWindow : public bridge::WindowHost {
   WebBridge bridge_;
   std::unique_ptr<AppearanceWatcher> appearance_;
   std::unique_ptr<platform::CoreRuntime> runtime_;
+  // Calendar files the face asked to import, still being read on a worker.
+  platform::PendingWork imports_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   GtkCssProvider* windowStyle_ = nullptr;

@@ -47,8 +47,10 @@ test("the categories settings page in the real window", async (t) => {
   // Asked again until it shows: a request sent while the frame still starts up is not heard.
   await waitFor(async () => {
     await window.script("window.dispatchEvent(new Event('mwy:open-settings'));");
-    return waitFor(() => window.visible(PAGE), "the categories settings", 2000).catch(() => false);
+    return waitFor(() => window.visible(tid("settings-card-categories")), "the settings overview", 2000).catch(() => false);
   }, "the settings to open");
+  await window.click(tid("settings-card-categories"));
+  await waitFor(() => window.visible(PAGE), "the categories settings");
 
   const mark = (name, role) => waitFor(() => window.script(MARK, name, role), `the ${role} "${name}"`);
   /** A real click; while an opening layer still covers the control, it tries again. */

@@ -106,6 +106,8 @@ test("the weather widget and its settings page in the real window", async (t) =>
     const before = saved();
     const page = settingsPage(window);
     await window.script("window.dispatchEvent(new Event('mwy:open-settings'));");
+    await waitFor(() => window.visible(tid("settings-card-weather")), "the settings overview");
+    await window.click(tid("settings-card-weather"));
     await waitFor(() => window.visible(".weather-settings"), "the weather settings");
     await waitFor(async () => (await page.value("Latitude")) === String(before.lat), "the saved latitude shown");
     assert.equal(await page.value("Longitude"), String(before.lon));

@@ -42,6 +42,8 @@ test("the menu bar and the window follow the theme, dark from the start", async 
   assert.ok(brightness(xid, 400, 590) < 60, "a dark page");
 
   await window.click(tid("sidebar-settings"));
+  await window.click(tid("settings-card-appearance"));
+  await waitFor(() => window.visible(tid("theme-light")), "the appearance page");
   await window.click(tid("theme-light"));
   await waitFor(() => menuBar() > 160, "a light menu bar once the theme is light");
 });
@@ -99,6 +101,8 @@ test("theme and zoom chosen in Settings survive a restart", async (t) => {
   await waitFor(() => first.visible(tid("screen-home")), "the home screen");
   await first.click(tid("sidebar-settings"));
   await waitFor(() => first.visible(tid("settings-overlay")), "the settings overlay");
+  await first.click(tid("settings-card-appearance"));
+  await waitFor(() => first.visible(tid("theme-dark")), "the appearance page");
   await first.click(tid("theme-dark"));
   await first.click(tid("zoom-in"));
   await waitFor(() => first.script("return document.documentElement.classList.contains('dark');"), "the dark theme");
@@ -120,6 +124,8 @@ test("theme and zoom chosen in Settings survive a restart", async (t) => {
   // bottom edge, so the overlay is opened by its accelerator here.
   await second.press("ctrl+comma");
   await waitFor(() => second.visible(tid("settings-overlay")), "the settings overlay after restart");
+  await second.click(tid("settings-card-appearance"));
+  await waitFor(() => second.visible(tid("theme-dark")), "the appearance page after restart");
   assert.equal(await second.attribute(tid("theme-dark"), "aria-pressed"), "true");
   assert.equal(await second.text(tid("zoom-level")), "1.10");
 });

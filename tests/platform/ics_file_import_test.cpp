@@ -18,12 +18,12 @@ struct Outcome {
   bool offMainThread = false;
 };
 
-Outcome runImport(const std::filesystem::path& path) {
+Outcome runImport(calendar::IcsSource source) {
   Outcome outcome;
   PendingWork pending;
   const auto mainThread = std::this_thread::get_id();
   startIcsFileImport(pending,
-                     {.path = path,
+                     {.source = std::move(source),
                       .progress =
                           [&](std::size_t read, std::size_t) {
                             outcome.offMainThread |= std::this_thread::get_id() != mainThread;
@@ -61,6 +61,18 @@ TEST(IcsFileImport, AFileThatCannotBeReadChangesNothing) {
     EXPECT_FALSE(outcome.applied) << path;
     EXPECT_EQ(outcome.status, calendar::unreadableFileStatus()) << path;
   }
+}
+
+TEST(IcsFileImport, ReadsTheTextOfAFileTooButNotBinaryData) {
+  const auto text = runImport(
+      std::string("BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Lunch\r\nDTSTART:20250304T120000Z\r\nEND:VEVENT\r\n"));
+  ASSERT_TRUE(text.applied);
+  EXPECT_EQ(text.applied->events.size(), 1u);
+
+  // The start of a picture renamed .ics: its header holds NUL bytes.
+  const auto picture = runImport(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\nBEGIN:VEVENT\n", 30));
+  EXPECT_FALSE(picture.applied);
+  EXPECT_EQ(picture.status, calendar::unreadableFileStatus());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "core/state/settings_rules.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
+
+#include "core/state/toolkit_panels.h"
 
 namespace morrowly::state {
 
@@ -77,13 +78,11 @@ nlohmann::json normalizeAudioPrefs(const nlohmann::json& candidate, const nlohma
 }
 
 nlohmann::json cleanPinnedToolkitPanels(const nlohmann::json& ids) {
-  static constexpr std::array<std::string_view, 2> kKnown{"spotify", "classes"};
   nlohmann::json result = nlohmann::json::array();
   if (!ids.is_array()) return result;
   for (const auto& id : ids) {
     if (!id.is_string()) continue;
-    const auto& s = id.get_ref<const std::string&>();
-    if (std::find(kKnown.begin(), kKnown.end(), s) == kKnown.end()) continue;
+    if (!findToolkitPanel(id.get_ref<const std::string&>())) continue;
     if (std::find(result.begin(), result.end(), id) != result.end()) continue;
     result.push_back(id);
   }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/blocks/record_fields.h"
+#include "core/sounds/sound_refs.h"
 #include "core/state/key_value_store.h"
 #include "core/tasks/task_completion.h"
 #include "core/tasks/task_document.h"
@@ -187,10 +188,7 @@ void TaskStore::commit(const TaskChanges& changes) {
 }
 
 void TaskStore::playTaskClick() {
-  const json& prefs = settings_.state().contains("audioPrefs") ? settings_.state()["audioPrefs"] : json();
-  if (!prefs.is_object() || prefs.value("soundEnabled", json(true)) == json(false)) return;
-  const json ref = prefs.value("taskClickSoundId", json());
-  if (ref.is_string()) services_.events.emit("play-sound", {{"ref", ref}});
+  if (auto event = sounds::playSoundEvent(settings_.state())) services_.events.emit("play-sound", *event);
 }
 
 template <class Edit>

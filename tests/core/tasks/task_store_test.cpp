@@ -170,7 +170,8 @@ TEST_F(TaskStoreTest, CompletionClicksWhenSoundsAreOnAndReopeningIsSilent) {
   const std::string id = add({}).id;
   store().toggleTask(id);
   ASSERT_EQ(eventCount("play-sound"), 1u);
-  EXPECT_EQ(fake.events.events[1].second, json({{"ref", "builtin:happy"}}));  // before the change is announced
+  // Asked before the change is announced.
+  EXPECT_EQ(fake.events.events[1].second, json({{"ref", "builtin:happy"}, {"volume", 80}}));
   EXPECT_EQ(fake.events.events[2].first, "store-changed");
   store().toggleTask(id);
   EXPECT_FALSE(store().tasks().front().done);

@@ -243,3 +243,24 @@ export async function openWindow(dirs) {
   };
   return window;
 }
+
+/**
+ * Answers the desktop's file chooser titled `title` as a person would: waits for its window,
+ * opens the location field (ctrl+L), types `path` and presses Return.
+ */
+export async function pickFile(title, path) {
+  const pattern = `^${title.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`;
+  const chooser = await waitFor(() => {
+    try {
+      return xdotool("search", "--onlyvisible", "--name", pattern).split("\n")[0];
+    } catch {
+      return null; // xdotool fails while no window matches yet
+    }
+  }, `the file chooser "${title}"`);
+  xdotool("windowfocus", "--sync", chooser);
+  xdotool("key", "--window", chooser, "--clearmodifiers", "ctrl+l");
+  await sleep(200);
+  xdotool("type", "--window", chooser, "--delay", "5", path);
+  await sleep(200);
+  xdotool("key", "--window", chooser, "--clearmodifiers", "Return");
+}

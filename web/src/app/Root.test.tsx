@@ -62,6 +62,7 @@ function renderFrame(
     "app.storageStatus": () => ({ ok: true, problem: "", notices: [] }),
     "profile.stats": () => STATS,
     "app.getVersion": () => "0.0.1",
+    "window.getLabel": () => "main",
     ...answers,
   });
   render(

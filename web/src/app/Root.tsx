@@ -1,15 +1,15 @@
 import { useEffect, useLayoutEffect, useReducer, useRef } from "react";
 import { useLocation, useNavigate } from "react-router";
-import { CategoriesSettings } from "../categories/settings/CategoriesSettings";
+import { IcsDropTarget } from "../calendar/connected/IcsDropTarget";
 import type { Action } from "../commands/actions";
 import { useCommands } from "../commands/useCommands";
 import { CommandBar } from "../composer/CommandBar";
 import { FloatingTimer } from "../pomodoro/FloatingTimer";
-import { SettingsOverview } from "../state/SettingsOverview";
+import { SettingsBook } from "../settings/SettingsBook";
+import { SoundPlayer } from "../sounds/SoundPlayer";
 import { useThemeFollowing } from "../state/theme";
 import type { SettingsState } from "../state/types";
 import { useZoom } from "../state/zoom";
-import { WeatherSettings } from "../weather/WeatherSettings";
 import { AboutDialog } from "./AboutDialog";
 import { anyLayerOpen, frameReducer, INITIAL_FRAME } from "./frame";
 import { NewTaskPopup } from "./NewTaskPopup";
@@ -129,9 +129,7 @@ export function Root({ settings }: { settings: SettingsState }) {
           dispatch({ type: "close-settings" });
         }}
       >
-        <SettingsOverview theme={settings.theme} zoom={zoom.handler} zoomLevel={zoom.level} />
-        <WeatherSettings />
-        <CategoriesSettings />
+        <SettingsBook zoom={zoom} />
       </SettingsOverlay>
       <AboutDialog
         open={frame.aboutOpen}
@@ -139,6 +137,8 @@ export function Root({ settings }: { settings: SettingsState }) {
           dispatch({ type: "close-about" });
         }}
       />
+      <IcsDropTarget />
+      <SoundPlayer customSounds={settings.customSounds} />
       <p className="build-label">PUBLIC ALPHA BUILD 1</p>
     </div>
   );

@@ -5,7 +5,7 @@ import "./SettingsOverlay.css";
 interface SettingsOverlayProps {
   open: boolean;
   onClose: () => void;
-  /** The page it opens on; mounted afresh at every opening. */
+  /** The settings book; mounted afresh at every opening, so it starts on the overview. */
   children: ReactNode;
 }
 

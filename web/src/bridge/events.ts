@@ -29,12 +29,14 @@ export interface CoreEvents {
   /** Storage stopped or started working, or a notice was added. */
   "storage-status": StorageStatus;
   "appearance-changed": Appearance;
-  /** The core asks the face to play a sound reference. */
-  "play-sound": { ref: string };
+  /** The core asks the face to play a sound reference at a volume from 0 to 100. */
+  "play-sound": { ref: string; volume: number };
   /** A custom sound is gone; a player cached for it can go too. */
   "sound-removed": { ref: string };
   /** The block of the clock changed; sent while a view watches it. */
   "current-block-changed": { name: string | null };
+  /** Bytes of a calendar import read so far and in all; a few times a second while it runs. */
+  "ics-import-progress": { read: number; total: number };
 }
 
 export type EventName = keyof CoreEvents;

@@ -1,0 +1,31 @@
+import { Sparkles, Wrench } from "lucide-react";
+import { useParams } from "react-router";
+import { useCoreQuery } from "../bridge/useCoreQuery";
+import { ClassesScreen } from "../classes/ClassesScreen";
+import "./Toolkit.css";
+
+/** The route "/toolkit/:panelId": the classes page, a reserved panel, or an unknown id. */
+export function ToolkitPanelScreen() {
+  const panelId = useParams().panelId ?? "";
+  const view = useCoreQuery("toolkit.panelView", [panelId], []).data;
+  if (!view) return null;
+  if (view.kind === "classes") return <ClassesScreen />;
+  return (
+    <section className="screen toolkit-screen" data-testid="screen-toolkit-panel" aria-labelledby="toolkit-panel-title">
+      <header className="screen-header">
+        <span className="screen-icon" aria-hidden="true">
+          <Wrench size={20} />
+        </span>
+        <h1 id="toolkit-panel-title">{view.heading}</h1>
+      </header>
+      <p className="muted toolkit-intro">{view.text}</p>
+      {view.comingSoon && (
+        <div className="toolkit-coming-soon" data-testid="toolkit-coming-soon">
+          <Sparkles size={18} aria-hidden="true" />
+          <h2>{view.comingSoon.title}</h2>
+          <p className="muted">{view.comingSoon.text}</p>
+        </div>
+      )}
+    </section>
+  );
+}
