@@ -1,10 +1,8 @@
-#include <glib.h>
-
 #include <gtest/gtest.h>
 
 #include "bridge/bridge_fixture.h"
+#include "bridge/chooser_window.h"
 #include "core/state/key_value_store.h"
-#include "platform/ics_file_import.h"
 
 namespace morrowly::bridge {
 namespace {
@@ -15,39 +13,7 @@ const std::string kTwoEvents =
     "BEGIN:VEVENT\r\nUID:a\r\nSUMMARY:Standup\r\nDTSTART:20250304T140000Z\r\nEND:VEVENT\r\n"
     "BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:Review\r\nDTSTART:20250305T140000Z\r\nEND:VEVENT\r\n";
 
-// The window's part of an import: a chooser that answers with `chosen`, and the real worker.
-class ChooserWindow : public WindowHost {
- public:
-  explicit ChooserWindow(const time::Zone& zone) : zone_(zone) {}
-
-  std::string label() const override { return "main"; }
-  void close() override {}
-  void chooseColor(const std::string&, const std::string&,
-                   std::function<void(std::optional<std::string>)> done) override {
-    done(std::nullopt);
-  }
-  void chooseFile(const FileChoice& choice, std::function<void(std::optional<std::filesystem::path>)> done) override {
-    offered.push_back(choice);
-    done(chosen);
-  }
-  std::string mediaTypeOf(const std::filesystem::path&) override { return "text/calendar"; }
-  void importCalendar(calendar::IcsImportJob job) override {
-    platform::startIcsFileImport(pending, std::move(job), zone_);
-  }
-
-  // Runs the main loop until every import has answered.
-  void finishImports() {
-    const gint64 deadline = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
-    while (pending.count() > 0 && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
-  }
-
-  std::optional<std::filesystem::path> chosen;
-  std::vector<FileChoice> offered;
-  platform::PendingWork pending;
-
- private:
-  const time::Zone& zone_;
-};
+using testing::ChooserWindow;
 
 class IcsMethods : public testing::BridgeTest {
  protected:

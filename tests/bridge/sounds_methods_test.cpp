@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "bridge/bridge_fixture.h"
-#include "platform/media_type.h"
+#include "bridge/chooser_window.h"
 #include "platform/task_storage_fixture.h"
 
 namespace morrowly::bridge {
@@ -13,26 +13,6 @@ using nlohmann::json;
 
 const std::filesystem::path kChime = std::filesystem::path(MORROWLY_TEST_DATA).parent_path().parent_path() /
                                      "web/src/sounds/assets/chew.mp3";
-
-// A chooser that answers with `chosen`, and the desktop's real media type guess.
-class SoundChooserWindow : public WindowHost {
- public:
-  std::string label() const override { return "main"; }
-  void close() override {}
-  void chooseColor(const std::string&, const std::string&,
-                   std::function<void(std::optional<std::string>)> done) override {
-    done(std::nullopt);
-  }
-  void chooseFile(const FileChoice& choice, std::function<void(std::optional<std::filesystem::path>)> done) override {
-    offered = choice;
-    done(chosen);
-  }
-  std::string mediaTypeOf(const std::filesystem::path& file) override { return platform::mediaTypeOf(file); }
-  void importCalendar(calendar::IcsImportJob) override {}
-
-  std::optional<std::filesystem::path> chosen;
-  FileChoice offered;
-};
 
 class SoundsMethods : public testing::BridgeTest {
  protected:
@@ -69,7 +49,7 @@ class SoundsMethods : public testing::BridgeTest {
     return found;
   }
 
-  SoundChooserWindow host;
+  testing::ChooserWindow host{fakes.zone};
   ::morrowly::testing::TempDatabase scratch;
 };
 
@@ -91,8 +71,8 @@ TEST_F(SoundsMethods, RefusedFilesStoreNothing) {
   EXPECT_EQ(import(std::nullopt), json({{"cancelled", true}}));
   EXPECT_EQ(customSounds(), json::array());
   EXPECT_EQ(app.settings().state()["audioPrefs"]["taskClickSoundId"], "builtin:happy");
-  EXPECT_EQ(host.offered.title, "Choose audio file");
-  EXPECT_EQ(host.offered.mimeTypes, std::vector<std::string>{"audio/*"});
+  EXPECT_EQ(host.offered.back().title, "Choose audio file");
+  EXPECT_EQ(host.offered.back().mimeTypes, std::vector<std::string>{"audio/*"});
 }
 
 TEST_F(SoundsMethods, AnAcceptedFileIsStoredSelectedAndPlayable) {

@@ -11,7 +11,7 @@ import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { test } from "node:test";
 import { coreCaller, openWindow, scratch, tid, waitFor } from "./support/harness.mjs";
-import { camera, controls, resizePage } from "./support/page.mjs";
+import { camera, controls, openSettingsPage, resizePage } from "./support/page.mjs";
 
 const DOUBLE = fileURLToPath(new URL("../../tools/backend-double/", import.meta.url));
 const PASSWORD = "orchard password 7";
@@ -53,12 +53,7 @@ function person(window) {
     await click(scope, button);
   };
   const openProfile = async () => {
-    // Asked again until it shows: a request sent while the frame still starts up is not heard.
-    await waitFor(async () => {
-      await window.script("window.dispatchEvent(new Event('mwy:open-settings'));");
-      return waitFor(() => window.visible(tid("settings-card-profile")), "the settings", 2000).catch(() => false);
-    }, "the settings to open");
-    await click(tid("settings-card-profile"), "", "self");
+    await openSettingsPage(window, "profile");
   };
   return { mark, click, type, textOf, shows, alert, submitForm, openProfile };
 }

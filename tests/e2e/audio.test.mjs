@@ -8,7 +8,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import { coreCaller, openWindow, pickFile, scratch, tid, waitFor, xdotool } from "./support/harness.mjs";
-import { camera, controls, resizePage } from "./support/page.mjs";
+import { camera, controls, openSettingsPage, resizePage } from "./support/page.mjs";
 
 // 10:00 on a Thursday in New York, inside the Work block.
 const NOW = "2026-01-15T15:00:00.000Z";
@@ -29,12 +29,7 @@ test("sounds and the audio page in the real window", async (t) => {
   const shoot = camera(window, "audio");
 
   const openAudioPage = async () => {
-    // Asked again until it shows: a request sent while the frame still starts up is not heard.
-    await waitFor(async () => {
-      await window.script("window.dispatchEvent(new Event('mwy:open-settings'));");
-      return waitFor(() => window.visible(tid("settings-card-audio")), "the settings overview", 2000).catch(() => false);
-    }, "the settings to open");
-    await window.click(tid("settings-card-audio"));
+    await openSettingsPage(window, "audio");
     await waitFor(() => window.visible(`${PAGE} ${tid("audio-subtitle")}`), "the audio page");
   };
   const subtitle = () => window.text(tid("audio-subtitle"));

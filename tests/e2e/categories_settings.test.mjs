@@ -4,38 +4,11 @@
 // the name off the tasks and the record. The stores are read back through the command line,
 // which the open window answers.
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { test } from "node:test";
-import { coreCaller, openWindow, scratch, settled, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, openWindow, scratch, tid, waitFor } from "./support/harness.mjs";
+import { camera, controls, openSettingsPage, resizePage } from "./support/page.mjs";
 
 const PAGE = tid("categories-settings");
-
-// In the page: marks a control of the categories section (a field by its label or
-// accessible name, a button by its accessible name or text, an option of the open list by
-// its text) so that the driver can click it for real.
-const MARK = `
-  const [name, role] = arguments;
-  const page = document.querySelector('[data-testid="categories-settings"]');
-  if (!page) return false;
-  const named = (el) => (el.getAttribute("aria-label") || el.textContent).trim() === name;
-  let found = null;
-  if (role === "field") {
-    const label = [...page.querySelectorAll("label")].find((l) => l.textContent.trim() === name);
-    found = label?.control ?? page.querySelector('input[aria-label="' + name + '"]');
-  } else if (role === "option") {
-    found = [...document.querySelectorAll('[role="option"]')].find(named) ?? null;
-  } else if (role === "list") {
-    found = page.querySelector(".category-choice button");
-  } else {
-    found = [...page.querySelectorAll("button")].find(named) ?? null;
-  }
-  document.querySelectorAll("[data-e2e-target]").forEach((el) => el.removeAttribute("data-e2e-target"));
-  if (!found) return false;
-  found.setAttribute("data-e2e-target", "");
-  found.scrollIntoView({ block: "center" });
-  return true;`;
 
 test("the categories settings page in the real window", async (t) => {
   const dirs = scratch(t);
@@ -44,42 +17,15 @@ test("the categories settings page in the real window", async (t) => {
 
   const window = await openWindow(dirs);
   await waitFor(() => window.visible(tid("screen-home")), "the home screen");
-  // Asked again until it shows: a request sent while the frame still starts up is not heard.
-  await waitFor(async () => {
-    await window.script("window.dispatchEvent(new Event('mwy:open-settings'));");
-    return waitFor(() => window.visible(tid("settings-card-categories")), "the settings overview", 2000).catch(() => false);
-  }, "the settings to open");
-  await window.click(tid("settings-card-categories"));
+  await openSettingsPage(window, "categories");
   await waitFor(() => window.visible(PAGE), "the categories settings");
 
-  const mark = (name, role) => waitFor(() => window.script(MARK, name, role), `the ${role} "${name}"`);
-  /** A real click; while an opening layer still covers the control, it tries again. */
-  const click = async (name, role = "button") => {
-    await waitFor(async () => {
-      await mark(name, role);
-      await settled(window);
-      return window.click("[data-e2e-target]").then(
-        () => true,
-        (error) => {
-          if (!String(error.message).includes("intercepted")) throw error;
-          return false;
-        },
-      );
-    }, `a click on the ${role} "${name}"`);
-  };
-  const value = async (name) => {
-    await mark(name, "field");
-    return window.script("return document.querySelector('[data-e2e-target]').value;");
-  };
-  /** Clicks into the field, selects what it holds and types over it, key by key. */
-  const type = async (name, text) => {
-    await click(name, "field");
-    await window.press("ctrl+a");
-    xdotool("type", "--delay", "15", text);
-    await waitFor(async () => (await value(name)) === text, `"${text}" in ${name}`);
-  };
+  const form = controls(window);
+  const click = (name, role = "button") => form.click(PAGE, name, role);
+  const value = (name) => form.value(PAGE, name);
+  const type = (name, text) => form.type(PAGE, name, text);
   const choose = async (option) => {
-    await click("Edit category", "list");
+    await form.click(`${PAGE} .category-choice button`, "", "self");
     await click(option, "option");
     await waitFor(() => window.script(`return !document.querySelector('[role="listbox"]');`), "the list to close");
   };
@@ -105,16 +51,7 @@ test("the categories settings page in the real window", async (t) => {
     );
   const chosen = () => window.text(`${PAGE} .category-select-value`);
 
-  let repaint = 0;
-  const shoot = async (name) => {
-    await window.asyncScript("const done = arguments[0]; setTimeout(() => done(true), 400);");
-    // The driver's picture waits for the next paint, and a still page paints no more.
-    await window.script(
-      "document.activeElement?.blur(); setTimeout(() => { document.body.style.outline = arguments[0]; }, 100);",
-      `${++repaint % 2}px solid transparent`,
-    );
-    writeFileSync(join(tmpdir(), `morrowly-categories-${name}.png`), Buffer.from(await window.screenshot(), "base64"));
-  };
+  const shoot = camera(window, "categories");
 
   await t.test("a new category with a colour and an icon, the preview following each field", async () => {
     // The page draws its frame before the core's first answer fills the card.
@@ -187,21 +124,14 @@ test("the categories settings page in the real window", async (t) => {
     assert.equal(cli("categories.findCategory", ["Gym"]), null);
     assert.equal(await chosen(), "Select category…");
     assert.equal(await value("Name"), "");
-    assert.equal(await window.script(MARK, "Delete category", "button"), true);
+    await form.mark(PAGE, "Delete category");
   });
 
   await t.test("pictures of the page in both themes at 800 × 600 and 1280 × 900", async () => {
     await choose("deep work");
     await waitFor(async () => (await preview()).fill === "rgb(234, 179, 8)", "deep work's fields");
-    const xid = await window.xid();
-    const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-    const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
     for (const [width, height] of [[800, 600], [1280, 900]]) {
-      xdotool("windowsize", "--sync", xid, String(width + outer[0] - page[0]), String(height + outer[1] - page[1]));
-      await waitFor(
-        async () => (await window.script("return document.documentElement.clientWidth;")) === width,
-        `${width} px`,
-      );
+      await resizePage(window, width, height);
       for (const theme of ["light", "dark"]) {
         cli("settings.setTheme", [theme]);
         await window.script(`document.querySelector('${PAGE}').scrollIntoView({ block: "start" });`);

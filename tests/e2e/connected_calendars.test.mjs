@@ -10,7 +10,7 @@ import { dirname, join, resolve } from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { coreCaller, openWindow, pickFile, scratch, tid, waitFor } from "./support/harness.mjs";
-import { camera, controls, resizePage } from "./support/page.mjs";
+import { camera, controls, openSettingsPage, resizePage } from "./support/page.mjs";
 
 const REPO = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 // Read in place: three all-day holidays of 2022.
@@ -36,14 +36,7 @@ test("the connected-calendars page in the real window", async (t) => {
 
   const window = await openWindow(dirs);
   await waitFor(() => window.visible(tid("screen-home")), "the home screen");
-  // Asked again until it shows: a request sent while the frame still starts up is not heard.
-  await waitFor(async () => {
-    await window.script("window.dispatchEvent(new Event('mwy:open-settings'));");
-    return waitFor(() => window.visible(tid("settings-card-connected-calendars")), "the settings overview", 2000).catch(
-      () => false,
-    );
-  }, "the settings to open");
-  await window.click(tid("settings-card-connected-calendars"));
+  await openSettingsPage(window, "connected-calendars");
   await waitFor(() => window.visible(PAGE), "the connected-calendars page");
 
   const { click } = controls(window);

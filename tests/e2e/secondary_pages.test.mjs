@@ -196,7 +196,7 @@ test("the secondary pages in the real window", async (t) => {
     assert.equal(await day("Wed"), "WedAlgebraRoom 49:00 AM - 10:30 AMA");
     for (const label of ["Tue", "Thu", "Fri"]) assert.equal(await day(label), `${label}No classes`);
     assert.doesNotMatch(await window.text(".classes-schedule"), /Chess club/);
-    assert.match(await window.text(tid(`class-form-${chess}`)), /Open • Mar 8, 2025 10:00 AM/);
+    assert.match(await window.text(tid(`class-form-${chess}`)), /Open • 3\/8\/25 10:00 AM/);
 
     // A new due on Tuesday at 13:00, set as the date-and-time field takes a choice.
     const form = tid(`class-form-${algebra}`);
@@ -217,7 +217,7 @@ test("the secondary pages in the real window", async (t) => {
     assert.deepEqual(saved.recurrence.weekdays, [1, 3]);
 
     await click(tid(`class-form-${chess}`), "Mark Done");
-    await waitFor(async () => /Completed • Mar 8, 2025 10:00 AM/.test(await window.text(tid(`class-form-${chess}`))), "Chess club done");
+    await waitFor(async () => /Completed • 3\/8\/25 10:00 AM/.test(await window.text(tid(`class-form-${chess}`))), "Chess club done");
     assert.equal(cli("tasks.getState").tasks.find((task) => task.id === chess).done, true);
     await mark(tid(`class-form-${chess}`), "Mark Open");
   });

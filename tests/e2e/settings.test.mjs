@@ -3,12 +3,9 @@
 // surviving a restart, and pictures of every page in both themes. The store is read back
 // through the command line, which the open window answers.
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { test } from "node:test";
-import { setTimeout as sleep } from "node:timers/promises";
-import { coreCaller, openWindow, scratch, settled, tid, waitFor, xdotool } from "./support/harness.mjs";
+import { coreCaller, openWindow, scratch, tid, waitFor } from "./support/harness.mjs";
+import { camera, controls, resizePage } from "./support/page.mjs";
 
 // The book's pages in order, with the label and the description a person reads.
 const PAGES = [
@@ -21,31 +18,10 @@ const PAGES = [
   ["audio", "Audio", "Sounds and volume"],
 ];
 
-// In the page: marks the element matching the selector so the driver can click it for real.
-const MARK = `
-  document.querySelectorAll("[data-e2e-target]").forEach((el) => el.removeAttribute("data-e2e-target"));
-  const found = document.querySelector(arguments[0]);
-  if (!found) return false;
-  found.setAttribute("data-e2e-target", "");
-  found.scrollIntoView({ block: "nearest" });
-  return true;`;
-
 const isDark = (window) => window.script("return document.documentElement.classList.contains('dark');");
 
 function settingsIn(window) {
-  /** A real click, once the control holds still; while a fading page still covers it, again. */
-  const click = (selector) =>
-    waitFor(async () => {
-      if (!(await window.script(MARK, selector))) return false;
-      await settled(window);
-      return window.click("[data-e2e-target]").then(
-        () => true,
-        (error) => {
-          if (!/intercepted|not interactable|stale/.test(String(error.message))) throw error;
-          return false;
-        },
-      );
-    }, `a click on ${selector}`);
+  const click = (selector) => controls(window).click(selector, "", "self");
 
   const onOverview = () => waitFor(() => window.visible(tid("settings-card-appearance")), "the overview");
   return {
@@ -80,24 +56,8 @@ test("the settings book in the real window", async (t) => {
   await waitFor(() => window.visible(tid("screen-home")), "the home screen");
   let book = settingsIn(window);
 
-  const xid = await window.xid();
-  const page = await window.script("return [document.documentElement.clientWidth, innerHeight];");
-  const outer = xdotool("getwindowgeometry", xid).match(/Geometry: (\d+)x(\d+)/).slice(1).map(Number);
-  const resize = async (width, height) => {
-    xdotool("windowsize", "--sync", xid, String(width + outer[0] - page[0]), String(height + outer[1] - page[1]));
-    await waitFor(async () => (await window.script("return document.documentElement.clientWidth;")) === width, `${width} px`);
-  };
-
-  let repaint = 0;
-  const shoot = async (name) => {
-    await sleep(400);
-    // The driver's picture waits for the next paint, and a still page paints no more.
-    await window.script(
-      "document.activeElement?.blur(); setTimeout(() => { document.body.style.outline = arguments[0]; }, 100);",
-      `${++repaint % 2}px solid transparent`,
-    );
-    writeFileSync(join(tmpdir(), `morrowly-settings-${name}.png`), Buffer.from(await window.screenshot(), "base64"));
-  };
+  const resize = (width, height) => resizePage(window, width, height);
+  const shoot = camera(window, "settings");
 
   await t.test("the overview shows a card for every other page, with its label and description", async () => {
     await book.open();

@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { forecastBody, startForecastDouble } from "./support/forecast_double.mjs";
 import { coreCaller, openWindow, scratch, tid, waitFor } from "./support/harness.mjs";
+import { openSettingsPage } from "./support/page.mjs";
 
 const BADGE = tid("weather-badge");
 
@@ -105,9 +106,7 @@ test("the weather widget and its settings page in the real window", async (t) =>
     const saved = () => cli("settings.getState", []).weatherCoords;
     const before = saved();
     const page = settingsPage(window);
-    await window.script("window.dispatchEvent(new Event('mwy:open-settings'));");
-    await waitFor(() => window.visible(tid("settings-card-weather")), "the settings overview");
-    await window.click(tid("settings-card-weather"));
+    await openSettingsPage(window, "weather");
     await waitFor(() => window.visible(".weather-settings"), "the weather settings");
     await waitFor(async () => (await page.value("Latitude")) === String(before.lat), "the saved latitude shown");
     assert.equal(await page.value("Longitude"), String(before.lon));

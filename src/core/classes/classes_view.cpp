@@ -55,7 +55,7 @@ std::string statusText(const Task& task, const Here& here) {
   std::string text = task.done ? "Completed •" : "Open •";
   if (!task.dueDate) return text + " No schedule";
   const time::LocalDateTime due = here.zone.toLocal(*task.dueDate);
-  return text + " " + here.locale.mediumDate(due.date) + " " + calendar::clockText(due);
+  return text + " " + here.locale.shortDate(due.date) + " " + calendar::clockText(due);
 }
 
 json form(const Task& task, const Here& here) {

@@ -42,6 +42,7 @@ std::string nameAt(const icu::UnicodeString* names, int32_t count, int index) {
 UserLocale::UserLocale(const icu::Locale& locale)
     : locale_(std::make_unique<icu::Locale>(locale)),
       mediumDate_(formatter(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale))),
+      shortDate_(formatter(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale))),
       mediumDateTime_(formatter(
           icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale))),
       shortTime_(formatter(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale))) {
@@ -69,6 +70,7 @@ UserLocale& UserLocale::operator=(UserLocale&&) noexcept = default;
 UserLocale::~UserLocale() = default;
 
 std::string UserLocale::mediumDate(LocalDate date) const { return format(mediumDate_.get(), atTime(date, 0, 0)); }
+std::string UserLocale::shortDate(LocalDate date) const { return format(shortDate_.get(), atTime(date, 0, 0)); }
 std::string UserLocale::mediumDateTime(const LocalDateTime& time) const {
   const std::int64_t key = wallMs(time);
   if (const auto it = mediumDateTimeTexts_.find(key); it != mediumDateTimeTexts_.end()) return it->second;

@@ -39,6 +39,8 @@ class UserLocale {
 
   // The locale's medium date style: "Mar 4, 2025" in English.
   std::string mediumDate(LocalDate date) const;
+  // The locale's short date style: "3/4/25" in English.
+  std::string shortDate(LocalDate date) const;
   // Medium date with hour and minute in the locale's clock: "Mar 4, 2025, 2:30 PM".
   std::string mediumDateTime(const LocalDateTime& time) const;
   // Hour and minute alone: "2:30 PM".
@@ -61,7 +63,7 @@ class UserLocale {
   explicit UserLocale(const icu::Locale& locale);
   std::string amPm(int index) const;
   std::unique_ptr<icu::Locale> locale_;
-  std::unique_ptr<icu::DateFormat> mediumDate_, mediumDateTime_, shortTime_;
+  std::unique_ptr<icu::DateFormat> mediumDate_, shortDate_, mediumDateTime_, shortTime_;
   std::unique_ptr<icu::DateFormatSymbols> symbols_;
   std::unique_ptr<icu::Collator> collator_;
   // Typing re-reads the whole line at every key, so the same few times are formatted over

@@ -70,7 +70,7 @@ TEST_P(ClassesView, EveryClassTaskHasAFormInClassTaskOrder) {
             {"done", true},
             {"fields",
              {{"title", "done"}, {"course", "History"}, {"due", "2025-03-03T09:00"}, {"location", ""}, {"grade", ""}}},
-            {"statusText", "Completed • Mar 3, 2025 9:00 AM"},
+            {"statusText", "Completed • 3/3/25 9:00 AM"},
             {"toggleLabel", "Mark Open"}}));
   EXPECT_EQ(forms["items"][1]["statusText"], "Open • No schedule");
   EXPECT_EQ(forms["items"][1]["toggleLabel"], "Mark Done");

@@ -8,6 +8,7 @@ namespace {
 TEST(UserLocale, EnglishMediumStylesAndNames) {
   const UserLocale en = UserLocale::named("en_US");
   EXPECT_EQ(en.mediumDate({2025, 3, 4}), "Mar 4, 2025");
+  EXPECT_EQ(en.shortDate({2025, 3, 4}), "3/4/25");
   const std::string dateTime = en.mediumDateTime(atTime({2025, 3, 4}, 14, 30));
   EXPECT_EQ(dateTime.rfind("Mar 4, 2025", 0), 0u) << dateTime;
   EXPECT_NE(dateTime.find("2:30"), std::string::npos) << dateTime;

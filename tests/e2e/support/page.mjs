@@ -4,7 +4,7 @@ import { writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-import { settled, waitFor, xdotool } from "./harness.mjs";
+import { settled, tid, waitFor, xdotool } from "./harness.mjs";
 
 /** Sizes the window so that its page is `width` × `height`, and waits until the page is. */
 export async function resizePage(window, width, height) {
@@ -73,7 +73,8 @@ export function controls(window) {
       return window.click("[data-e2e-target]").then(
         () => true,
         (error) => {
-          if (!String(error.message).includes("intercepted")) throw error;
+          // Covered by a layer still moving, or redrawn between marking and clicking.
+          if (!/intercepted|not interactable|stale/.test(String(error.message))) throw error;
           return false;
         },
       );
@@ -91,4 +92,14 @@ export function controls(window) {
     await waitFor(async () => (await value(scope, name)) === text, `"${text}" in ${name}`);
   };
   return { mark, click, value, type };
+}
+
+/** Opens the settings and goes to the page `id` through its card on the overview. */
+export async function openSettingsPage(window, id) {
+  // Asked again until it shows: a request sent while the frame still starts up is not heard.
+  await waitFor(async () => {
+    await window.script("window.dispatchEvent(new Event('mwy:open-settings'));");
+    return waitFor(() => window.visible(tid(`settings-card-${id}`)), "the settings overview", 2000).catch(() => false);
+  }, "the settings to open");
+  await controls(window).click(tid(`settings-card-${id}`), "", "self");
 }

@@ -6,19 +6,9 @@ import { installFakeHost, removeFakeHost, type FakeAnswers, type FakeHost } from
 import type { ProfileStats } from "../profile/types";
 import type { SettingsState, SidebarState } from "../state/types";
 import { App } from "./App";
+import { FALLBACK_SETTINGS } from "../state/settings";
 
-const SETTINGS: SettingsState = {
-  theme: "light",
-  dayTransitionEnabled: false,
-  zoomLevel: 1,
-  sidebar: { open: true, width: 300, mode: "tasks", taskOrder: [], socialOrder: [], appOrder: [] },
-  pinnedToolkitPanels: [],
-  weatherCoords: null,
-  audioPrefs: { soundEnabled: true, volume: 80, taskClickSoundId: "builtin:happy" },
-  customSounds: [],
-  blockConfigs: [],
-  categoryConfigs: [],
-};
+const SETTINGS: SettingsState = { ...FALLBACK_SETTINGS, theme: "light", dayTransitionEnabled: false, sidebar: { ...FALLBACK_SETTINGS.sidebar, width: 300 } };
 
 const STATS: ProfileStats = {
   totalTasks: 7,

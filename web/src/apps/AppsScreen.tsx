@@ -1,16 +1,12 @@
 import { LayoutGrid, Music } from "lucide-react";
+import { ScreenHeader } from "../app/ScreenHeader";
 import "./AppsScreen.css";
 
 /** The route "/apps": where integrations will live; nothing on it acts yet. */
 export function AppsScreen() {
   return (
     <section className="screen apps-screen" data-testid="screen-apps" aria-labelledby="apps-title">
-      <header className="screen-header">
-        <span className="screen-icon" aria-hidden="true">
-          <LayoutGrid size={20} />
-        </span>
-        <h1 id="apps-title">Apps</h1>
-      </header>
+      <ScreenHeader id="apps-title" icon={LayoutGrid} title="Apps" />
       <p className="muted apps-intro">
         Integrations you add will appear here. Connect your tools to bring tasks, timelines, and updates into Morrowly.
       </p>

@@ -1,4 +1,5 @@
 import { Users } from "lucide-react";
+import { ScreenHeader } from "../app/ScreenHeader";
 import "./CircleScreen.css";
 
 // Sample data until people can join a circle: not a user of the program.
@@ -8,12 +9,7 @@ const MEMBERS = [{ name: "Juniper Vale", id: "circle-demo-01" }] as const;
 export function CircleScreen() {
   return (
     <section className="screen" data-testid="screen-social" aria-labelledby="circle-title">
-      <header className="screen-header">
-        <span className="screen-icon" aria-hidden="true">
-          <Users size={20} />
-        </span>
-        <h1 id="circle-title">Your Circle</h1>
-      </header>
+      <ScreenHeader id="circle-title" icon={Users} title="Your Circle" />
       <ul className="circle-members">
         {MEMBERS.map((member) => (
           <li key={member.id} className="card circle-member">

@@ -12,7 +12,7 @@ const ITEM: ClassFormItem = {
   id: "algebra",
   done: false,
   fields: { title: "Algebra", course: "Math", due: "2025-03-03T09:00", location: "Room 4", grade: "A" },
-  statusText: "Open • Mar 3, 2025 9:00 AM",
+  statusText: "Open • 3/3/25 9:00 AM",
   toggleLabel: "Mark Done",
 };
 const PLACEHOLDERS = { title: "Class task title", course: "Course / class name", location: "Location", grade: "Grade" };

@@ -2,6 +2,7 @@ import { CalendarDays, GraduationCap, MapPin } from "lucide-react";
 import { useCoreQuery } from "../bridge/useCoreQuery";
 import { ClassTaskForm } from "./ClassTaskForm";
 import type { ScheduleColumn } from "./types";
+import { ScreenHeader } from "../app/ScreenHeader";
 import "./ClassesScreen.css";
 
 function DayColumn({ column }: { column: ScheduleColumn }) {
@@ -34,12 +35,7 @@ export function ClassesScreen() {
   const { schedule, forms } = view;
   return (
     <section className="screen classes-screen" data-testid="screen-classes" aria-labelledby="classes-title">
-      <header className="screen-header">
-        <span className="screen-icon" aria-hidden="true">
-          <GraduationCap size={20} />
-        </span>
-        <h1 id="classes-title">{view.heading}</h1>
-      </header>
+      <ScreenHeader id="classes-title" icon={GraduationCap} title={view.heading} />
 
       <section className="card classes-schedule" aria-labelledby="classes-schedule-title">
         <header className="classes-section-header">

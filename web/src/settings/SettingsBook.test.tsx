@@ -5,19 +5,9 @@ import { installFakeHost, removeFakeHost, type FakeAnswers, type FakeHost } from
 import type { SettingsState, Theme } from "../state/types";
 import type { ZoomHandler } from "../state/zoom";
 import { SettingsBook } from "./SettingsBook";
+import { FALLBACK_SETTINGS } from "../state/settings";
 
-const SETTINGS: SettingsState = {
-  theme: "light",
-  dayTransitionEnabled: true,
-  zoomLevel: 1,
-  sidebar: { open: true, width: 220, mode: "tasks", taskOrder: [], socialOrder: [], appOrder: [] },
-  pinnedToolkitPanels: [],
-  weatherCoords: null,
-  audioPrefs: { soundEnabled: true, volume: 80, taskClickSoundId: "builtin:happy" },
-  customSounds: [],
-  blockConfigs: [],
-  categoryConfigs: [],
-};
+const SETTINGS: SettingsState = { ...FALLBACK_SETTINGS, theme: "light" };
 
 const ZOOM: ZoomHandler = {
   level: () => 1,

@@ -104,13 +104,13 @@ function TaskClickSection({ view }: { view: AudioPageView }) {
             <SelectValue />
             <ChevronDown size={16} aria-hidden="true" />
           </AriaButton>
-          <Popover className="audio-popover" placement="bottom start">
-            <ListBox className="audio-listbox">
+          <Popover className="list-popover" placement="bottom start">
+            <ListBox className="list-box">
               {view.groups.map((group) => (
                 <ListBoxSection key={group.label} className="audio-group">
                   <Header className="audio-group-header">{group.label}</Header>
                   {group.options.map((option) => (
-                    <ListBoxItem key={option.value} id={option.value} className="audio-option" textValue={option.label}>
+                    <ListBoxItem key={option.value} id={option.value} className="list-option" textValue={option.label}>
                       {option.label}
                     </ListBoxItem>
                   ))}

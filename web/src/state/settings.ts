@@ -3,9 +3,9 @@ import { readBoot } from "../bridge/host";
 import { useCoreQuery } from "../bridge/useCoreQuery";
 import type { SettingsState, SidebarState, Theme } from "./types";
 
-// Only what a plain browser shows while developing the face; inside the window
-// the boot data always carries the core's state.
-const FALLBACK_SETTINGS: SettingsState = {
+// Only what a plain browser shows while developing the face (and what its tests start
+// from); inside the window the boot data always carries the core's state.
+export const FALLBACK_SETTINGS: SettingsState = {
   theme: "system",
   dayTransitionEnabled: true,
   zoomLevel: 1,

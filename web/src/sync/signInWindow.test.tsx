@@ -5,19 +5,9 @@ import { App } from "../app/App";
 import { installFakeHost, removeFakeHost } from "../bridge/fakeHost";
 import type { SettingsState } from "../state/types";
 import type { FormState } from "./methods";
+import { FALLBACK_SETTINGS } from "../state/settings";
 
-const SETTINGS: SettingsState = {
-  theme: "light",
-  dayTransitionEnabled: false,
-  zoomLevel: 1,
-  sidebar: { open: true, width: 220, mode: "tasks", taskOrder: [], socialOrder: [], appOrder: [] },
-  pinnedToolkitPanels: [],
-  weatherCoords: null,
-  audioPrefs: { soundEnabled: true, volume: 80, taskClickSoundId: "builtin:happy" },
-  customSounds: [],
-  blockConfigs: [],
-  categoryConfigs: [],
-};
+const SETTINGS: SettingsState = { ...FALLBACK_SETTINGS, theme: "light", dayTransitionEnabled: false };
 
 afterEach(() => {
   removeFakeHost();

@@ -2,6 +2,7 @@ import { Sparkles, Wrench } from "lucide-react";
 import { useParams } from "react-router";
 import { useCoreQuery } from "../bridge/useCoreQuery";
 import { ClassesScreen } from "../classes/ClassesScreen";
+import { ScreenHeader } from "../app/ScreenHeader";
 import "./Toolkit.css";
 
 /** The route "/toolkit/:panelId": the classes page, a reserved panel, or an unknown id. */
@@ -12,12 +13,7 @@ export function ToolkitPanelScreen() {
   if (view.kind === "classes") return <ClassesScreen />;
   return (
     <section className="screen toolkit-screen" data-testid="screen-toolkit-panel" aria-labelledby="toolkit-panel-title">
-      <header className="screen-header">
-        <span className="screen-icon" aria-hidden="true">
-          <Wrench size={20} />
-        </span>
-        <h1 id="toolkit-panel-title">{view.heading}</h1>
-      </header>
+      <ScreenHeader id="toolkit-panel-title" icon={Wrench} title={view.heading} />
       <p className="muted toolkit-intro">{view.text}</p>
       {view.comingSoon && (
         <div className="toolkit-coming-soon" data-testid="toolkit-coming-soon">

@@ -3,6 +3,7 @@ import { Link } from "react-router";
 import { callQuietly, reportFailure } from "../bridge/client";
 import { useCoreQuery } from "../bridge/useCoreQuery";
 import { Button } from "../ui/Button";
+import { ScreenHeader } from "../app/ScreenHeader";
 import "./Toolkit.css";
 
 /** The route "/toolkit": the dedicated panels and whether each is pinned to the app bar. */
@@ -11,12 +12,7 @@ export function ToolkitScreen() {
   if (!view) return null;
   return (
     <section className="screen toolkit-screen" data-testid="screen-toolkit" aria-labelledby="toolkit-title">
-      <header className="screen-header">
-        <span className="screen-icon" aria-hidden="true">
-          <Wrench size={20} />
-        </span>
-        <h1 id="toolkit-title">{view.heading}</h1>
-      </header>
+      <ScreenHeader id="toolkit-title" icon={Wrench} title={view.heading} />
       <p className="muted toolkit-intro">{view.text}</p>
       <section aria-labelledby="toolkit-panels-title">
         <h2 id="toolkit-panels-title" className="toolkit-section-title">

@@ -81,7 +81,7 @@ export function WeatherSettings() {
     <section className="weather-settings" aria-labelledby="weather-heading">
       <h3 id="weather-heading">Weather</h3>
       <p className="muted">Use a fixed location for consistent forecast data across sessions.</p>
-      <p className="weather-note">
+      <p className="note">
         Leave these empty to use your device location (if permitted). Coordinates are useful when planning for a
         different city.
       </p>

@@ -34,7 +34,7 @@ export function ConnectedCalendarsPage() {
     >
       <h3 id="connected-calendars-heading">Connected Calendars</h3>
       <p className="muted">Import events from external calendars into Morrowly as read-only ICS items.</p>
-      <p className="connected-calendars-note">
+      <p className="note">
         One-way import only. ICS events stay locked so schedules match the source file — re-import to refresh, or
         remove imports to clear them.
       </p>

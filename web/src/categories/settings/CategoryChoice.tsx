@@ -26,10 +26,10 @@ export function CategoryChoice({ choices, selected, onChoose }: CategoryChoicePr
         <SelectValue className="category-select-value" />
         <ChevronDown size={16} aria-hidden="true" />
       </Button>
-      <Popover className="category-popover" placement="bottom start">
-        <ListBox className="category-listbox" items={items}>
+      <Popover className="list-popover" placement="bottom start">
+        <ListBox className="list-box" items={items}>
           {(item) => (
-            <ListBoxItem className="category-option" id={item.id} textValue={item.label}>
+            <ListBoxItem className="list-option" id={item.id} textValue={item.label}>
               {item.label}
             </ListBoxItem>
           )}

@@ -93,10 +93,10 @@ export function SelectRow({ label, items, selected, onChange }: SelectProps) {
         <SelectValue className="select-value" />
         <ChevronDown size={16} aria-hidden="true" />
       </Button>
-      <Popover className="editor-popover" placement="bottom start">
-        <ListBox className="editor-listbox" items={items}>
+      <Popover className="list-popover" placement="bottom start">
+        <ListBox className="list-box" items={items}>
           {(item) => (
-            <ListBoxItem className="editor-option" id={item.id} textValue={item.label}>
+            <ListBoxItem className="list-option" id={item.id} textValue={item.label}>
               {item.content ?? item.label}
             </ListBoxItem>
           )}
@@ -127,10 +127,10 @@ export function SuggestRow({ label, value, onChange, suggestions, placeholder }:
     >
       <Label className="field-label">{label}</Label>
       <Input className="field-input" placeholder={placeholder} />
-      <Popover className="editor-popover" placement="bottom start">
-        <ListBox className="editor-listbox">
+      <Popover className="list-popover" placement="bottom start">
+        <ListBox className="list-box">
           {(item: { id: string; name: string }) => (
-            <ListBoxItem className="editor-option" id={item.id} textValue={item.name}>
+            <ListBoxItem className="list-option" id={item.id} textValue={item.name}>
               {item.name}
             </ListBoxItem>
           )}
