@@ -5,7 +5,7 @@
 // file while the window keeps answering and the bar moves. The stores are read back through
 // the command line, which the open window answers.
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
+import { existsSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
@@ -29,7 +29,10 @@ const PNG = Buffer.from(
 const event = (uid, title, start) =>
   `BEGIN:VEVENT\r\nUID:${uid}\r\nSUMMARY:${title}\r\nDTSTART:${start}\r\nEND:VEVENT\r\n`;
 
-test("the connected-calendars page in the real window", async (t) => {
+// The samples are read where they lie, beside the repository; a checkout without them skips.
+const skip = !existsSync(SAMPLE) && "the shared calendar samples are not beside this checkout";
+
+test("the connected-calendars page in the real window", { skip }, async (t) => {
   const dirs = scratch(t);
   dirs.env = { ...dirs.env, TZ: "America/New_York", LANG: "en_US.UTF-8", LC_ALL: "en_US.UTF-8", MORROWLY_NOW: NOW };
   const cli = coreCaller(dirs);
