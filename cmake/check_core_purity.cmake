@@ -12,7 +12,8 @@ set(layers
   "tasks"
   "calendar pomodoro sync"
   "classes composer home weather"
-  "app")
+  "app"
+  "backup")
 
 set(level 0)
 foreach(layer ${layers})

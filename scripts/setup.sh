@@ -8,15 +8,21 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 action="${1:-run}"
 build="${MORROWLY_BUILD_DIR:-$root/build}"
 sanitized_build="$build-sanitize"
+fuzz_build="$build-fuzz"
 
 apt_packages=(
   build-essential cmake ninja-build pkg-config ccache clang-format
   libgtk-3-dev libwebkit2gtk-4.1-dev libgl1-mesa-dri libbrotli-dev
   libsqlite3-dev libicu-dev nlohmann-json3-dev libcurl4-openssl-dev libsecret-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   nodejs npm
   xvfb xauth dbus dbus-x11 at-spi2-core webkit2gtk-driver xdotool imagemagick
   locales tzdata postgresql
+  # The crash cycles check the database with it.
+  sqlite3
+  # The package: drawing its icons, validating its desktop files, launching it from its entry.
+  librsvg2-bin desktop-file-utils appstream libglib2.0-bin procps
   # What the web view plays sounds with: MP3, WAV, Ogg and WebM (good, base), AAC and M4A
   # (libav), and an output that works without a sound server (alsa).
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-alsa
@@ -76,6 +82,17 @@ build_sanitized() {
   cmake --build "$sanitized_build" -j"$(nproc)" --target core_tests
 }
 
+# The libFuzzer targets, with clang and the sanitizers; only they and the libraries they
+# use are built.
+build_fuzzers() {
+  echo "==> Building the fuzz targets"
+  configure "$fuzz_build" RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DMORROWLY_BUILD_FUZZERS=ON \
+    -DMORROWLY_BUILD_SHELL=OFF -DMORROWLY_BUILD_TESTS=OFF -DMORROWLY_BUILD_BENCHMARKS=OFF
+  local targets=("$root"/fuzz/*_fuzz.cpp)
+  targets=("${targets[@]##*/}")
+  cmake --build "$fuzz_build" -j"$(nproc)" --target "${targets[@]%.cpp}"
+}
+
 install_packages
 install_npm
 
@@ -88,7 +105,8 @@ case "$action" in
     # The core's tests are built once, in the sanitized folder, and run from there.
     build_all -DMORROWLY_WERROR=ON -DMORROWLY_BUILD_CORE_TESTS=OFF
     build_sanitized
-    exec bash "$root/scripts/run-tests.sh" "$build" "$sanitized_build"
+    build_fuzzers
+    exec bash "$root/scripts/run-tests.sh" "$build" "$sanitized_build" "$fuzz_build"
     ;;
   *)
     echo "usage: scripts/setup.sh [run|test]" >&2

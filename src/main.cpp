@@ -37,6 +37,10 @@ constexpr const char* kUsage =
     "  add LINE                  add a task as the command bar does (or run a /command) and print the result\n"
     "  today                     print today's tasks\n"
     "  import FILE.ics           import a calendar file's events as read-only tasks and print the outcome\n"
+    "  export FILE.json          write every store (settings, tasks, focus timer, calendar connections) to FILE\n"
+    "  restore FILE.json         replace every store with FILE's, after checking all of it; the previous data is\n"
+    "                            kept beside the database as morrowly.db.before-restore-DATE-TIME, and a store\n"
+    "                            the file does not hold goes back to its defaults\n"
     "\n"
     "While a window runs on the data folder, it answers the verbs. Otherwise one process at a\n"
     "time works on the folder; the others wait for it.\n"
@@ -182,7 +186,7 @@ int runMethods() {
 int runOnFolder(const Context& context, const Arguments& args) {
   std::vector<std::string> verb = args.verb;
   // The window resolves paths from its own working folder.
-  if (verb.size() == 2 && verb[0] == "import") {
+  if (verb.size() == 2 && (verb[0] == "import" || verb[0] == "export" || verb[0] == "restore")) {
     std::error_code ec;
     if (auto file = std::filesystem::absolute(verb[1], ec); !ec) verb[1] = file.string();
   }

@@ -125,6 +125,7 @@ const MethodTable& methodTable() {
     addSoundsMethods(t);
     addClassesMethods(t);
     addToolkitMethods(t);
+    addBackupMethods(t);
     return t;
   }();
   return table;

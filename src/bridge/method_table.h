@@ -28,12 +28,13 @@ namespace morrowly::bridge {
 enum class Audience { Everyone, CommandLineOnly };
 
 // What the desktop's file chooser offers: its title and one filter of name patterns ("*.ics")
-// and media types ("text/calendar").
+// and media types ("text/calendar"). With a suggested name it asks where to save a new file.
 struct FileChoice {
   std::string title;
   std::string filterName;
   std::vector<std::string> patterns;
   std::vector<std::string> mimeTypes;
+  std::string saveAs = {};
 };
 
 // What the window offers the face; absent on the command line.
@@ -189,6 +190,7 @@ void addWeatherMethods(MethodTable& table);
 void addSoundsMethods(MethodTable& table);
 void addClassesMethods(MethodTable& table);
 void addToolkitMethods(MethodTable& table);
+void addBackupMethods(MethodTable& table);
 
 namespace detail {
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "core/tasks/task_document.h"
+#include "platform/backup_copy.h"
 
 namespace morrowly::platform {
 
@@ -45,6 +46,28 @@ bool RowBackedKeyValueStore::setItem(std::string_view key, std::string_view valu
 bool RowBackedKeyValueStore::removeItem(std::string_view key) {
   if (!isTasksKey(key)) return plain_.removeItem(key);
   return replaceTasksDocument([&] { return plain_.removeItem(key); });
+}
+
+bool RowBackedKeyValueStore::replaceItems(const Items& items) {
+  bool tasks = false;
+  for (const auto& item : items) tasks = tasks || isTasksKey(item.first);
+  const auto writeAll = [&] {
+    for (const auto& [key, value] : items)
+      if (!(value ? plain_.setItem(key, *value) : plain_.removeItem(key))) return false;
+    return true;
+  };
+  if (tasks) return replaceTasksDocument(writeAll);
+  sqlite3* db = plain_.handle();
+  if (!db || sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (writeAll() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+Result<std::string> RowBackedKeyValueStore::keepCopy(std::string_view label) {
+  auto copy = keepDatabaseCopy(plain_.handle(), label);
+  if (!copy) return Error{copy.error()};
+  return copy.value().string();
 }
 
 }  // namespace morrowly::platform

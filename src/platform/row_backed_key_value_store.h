@@ -23,6 +23,10 @@ class RowBackedKeyValueStore : public KeyValueStore {
   std::optional<std::string> keepAside(std::string_view key, std::string_view text) override {
     return plain_.keepAside(key, text);
   }
+  // One transaction; "morrowly-tasks" is stored as text and its rows step aside.
+  bool replaceItems(const Items& items) override;
+  // The whole database, copied by SQLite beside the file.
+  Result<std::string> keepCopy(std::string_view label) override;
 
  private:
   // Runs a write of "morrowly-tasks" together with forgetting the rows, in one transaction.

@@ -47,8 +47,14 @@ GtkFileFilter* filterFor(const bridge::FileChoice& choice) {
 
 void chooseFile(GtkWindow* parent, const bridge::FileChoice& choice,
                 std::function<void(std::optional<std::filesystem::path>)> done) {
-  GtkWidget* dialog = gtk_file_chooser_dialog_new(choice.title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
-                                                  GTK_RESPONSE_CANCEL, "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+  const bool save = !choice.saveAs.empty();
+  GtkWidget* dialog = gtk_file_chooser_dialog_new(
+      choice.title.c_str(), parent, save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
+      GTK_RESPONSE_CANCEL, save ? "_Save" : "_Open", GTK_RESPONSE_ACCEPT, nullptr);
+  if (save) {
+    gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), choice.saveAs.c_str());
+    gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(dialog), TRUE);
+  }
   gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
   gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);

@@ -10,6 +10,13 @@
 namespace morrowly::shell {
 namespace {
 
+// A web link goes to the system browser only when a person clicked it: a script setting
+// location or clicking for itself would otherwise carry anything it likes out in the address.
+bool clickedByPerson(WebKitNavigationAction* action) {
+  return webkit_navigation_action_get_navigation_type(action) == WEBKIT_NAVIGATION_TYPE_LINK_CLICKED &&
+         webkit_navigation_action_is_user_gesture(action);
+}
+
 // Only the app's own scheme loads in the window; web links open in the system browser.
 gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
@@ -21,7 +28,7 @@ gboolean onDecidePolicy(WebKitWebView* view, WebKitPolicyDecision* decision, Web
     webkit_policy_decision_use(decision);
     return TRUE;
   }
-  if (uri && (g_str_has_prefix(uri, "https://") || g_str_has_prefix(uri, "http://"))) {
+  if (uri && (g_str_has_prefix(uri, "https://") || g_str_has_prefix(uri, "http://")) && clickedByPerson(action)) {
     GtkWidget* toplevel = gtk_widget_get_toplevel(GTK_WIDGET(view));
     gtk_show_uri_on_window(GTK_IS_WINDOW(toplevel) ? GTK_WINDOW(toplevel) : nullptr, uri, GDK_CURRENT_TIME, nullptr);
   }

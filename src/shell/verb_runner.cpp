@@ -4,11 +4,14 @@
 
 #include "bridge/composer_verbs.h"
 #include "bridge/method_table.h"
+#include "platform/backup_verbs.h"
 #include "platform/ics_import_verb.h"
 
 namespace morrowly::shell {
 
-bool isDataVerb(std::string_view name) { return name == "call" || name == "import" || bridge::isComposerVerb(name); }
+bool isDataVerb(std::string_view name) {
+  return name == "call" || name == "import" || platform::isBackupVerb(name) || bridge::isComposerVerb(name);
+}
 
 void VerbRunner::run(const std::vector<std::string>& verb, Done done) {
   if (verb.empty() || !isDataVerb(verb[0]))
@@ -18,6 +21,7 @@ void VerbRunner::run(const std::vector<std::string>& verb, Done done) {
     if (verb.size() != 2) return done({2, "", "morrowly: usage: morrowly import FILE.ics\n"});
     return platform::startIcsImportVerb(app_, imports_, verb[1], std::move(done));
   }
+  if (platform::isBackupVerb(verb[0])) return done(platform::runBackupVerb(app_, verb));
   auto output = bridge::runComposerVerb(app_, verb);
   done({output->status, std::move(output->out), std::move(output->err)});
 }

@@ -24,9 +24,9 @@ class VerbRunner {
   VerbRunner(const VerbRunner&) = delete;
   VerbRunner& operator=(const VerbRunner&) = delete;
 
-  // `call METHOD [JSON]`, `add LINE...`, `today` or `import FILE`. `done` gets what the verb
-  // prints and its exit status once, on the main loop: before this returns for most
-  // verbs, later for a network call or an import.
+  // `call METHOD [JSON]`, `add LINE...`, `today`, `import FILE`, `export FILE` or `restore FILE`. `done` gets what the
+  // verb prints and its exit status once, on the main loop: before this returns for most verbs, later for a network
+  // call or an import.
   void run(const std::vector<std::string>& verb, Done done);
 
  private:

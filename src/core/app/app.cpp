@@ -32,6 +32,13 @@ void App::enableWeather(sync::HttpClient& http, weather::LocationSource& locatio
   weather_ = std::make_unique<weather::WeatherService>(http, location, std::move(config));
 }
 
+void App::reloadStores() {
+  settings_->reloadFromStorage();
+  tasks_->reloadFromStorage();
+  calendarIntegrations_->reloadFromStorage();
+  pomodoro_->reloadFromStorage();
+}
+
 void App::setAppearance(Appearance appearance) {
   if (appearance.dark == appearance_.dark && appearance.reducedMotion == appearance_.reducedMotion) return;
   appearance_ = appearance;

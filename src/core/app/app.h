@@ -49,6 +49,9 @@ class App {
   calendar::IntegrationsStore& calendarIntegrations() { return *calendarIntegrations_; }
   blocks::CurrentBlockClock& currentBlock() { return *currentBlock_; }
   pomodoro::PomodoroStore& pomodoro() { return *pomodoro_; }
+  // Every persistent store reads its document again, after storage was replaced underneath
+  // (a restore); each tells the face it changed.
+  void reloadStores();
 
  private:
   Services services_;

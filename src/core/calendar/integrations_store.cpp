@@ -16,11 +16,20 @@ nlohmann::json defaultIntegrations() {
 IntegrationsStore::IntegrationsStore(Services& services)
     : services_(services),
       document_(services, "morrowly-calendar-integrations"),
-      notifier_(services.events, "calendarIntegrations"),
-      state_(defaultIntegrations()) {
+      notifier_(services.events, "calendarIntegrations") {
+  load();
+}
+
+void IntegrationsStore::load() {
+  state_ = defaultIntegrations();
   // The stored fields replace the defaults one by one.
   if (const auto persisted = document_.read(); persisted && persisted->is_object())
     for (const auto& [key, value] : persisted->items()) state_[key] = value;
+}
+
+void IntegrationsStore::reloadFromStorage() {
+  load();
+  notifier_.changed();
 }
 
 void IntegrationsStore::markIcsImportComplete(int count) {

@@ -24,8 +24,12 @@ class IntegrationsStore {
 
   // Sets `lastIcsImportAt` to now and `lastIcsImportCount` to the count.
   void markIcsImportComplete(int count);
+  // Reads the stored document again after storage was replaced underneath (a restore).
+  void reloadFromStorage();
 
  private:
+  void load();
+
   Services& services_;
   state::StoreDocument document_;
   state::ChangeNotifier notifier_;

@@ -21,6 +21,14 @@ PomodoroStore::PomodoroStore(Services& services, time::Zone zone)
   followRunning();
 }
 
+void PomodoroStore::reloadFromStorage() {
+  state_ = freshPomodoro(today());
+  if (const auto persisted = document_.read()) state_ = mergePersisted(*persisted, state_);
+  notifier_.changed();
+  checkDayReset();
+  followRunning();
+}
+
 PomodoroStore::~PomodoroStore() {
   services_.scheduler.cancel(dayCheck_);
   if (ticker_ != 0) services_.scheduler.cancel(ticker_);

@@ -35,6 +35,8 @@ class PomodoroStore {
   void togglePanelOpen();
   void setDockExpanded(bool expanded);
   void toggleDockExpanded();
+  // Reads the stored document again after storage was replaced underneath (a restore).
+  void reloadFromStorage();
 
  private:
   time::LocalDate today() const;

@@ -33,6 +33,19 @@ class KeyValueStore {
   // anything may overwrite it. Gives that place, or nullopt when the text could not be kept
   // (then nothing may overwrite the original).
   virtual std::optional<std::string> keepAside(std::string_view key, std::string_view text) = 0;
+  // Sets (a text) or removes (nullopt) several keys as one change: all of them or none.
+  // The default writes them one by one, for storages whose writes cannot fail halfway.
+  using Items = std::vector<std::pair<std::string, std::optional<std::string>>>;
+  virtual bool replaceItems(const Items& items) {
+    for (const auto& [key, value] : items)
+      if (!(value ? setItem(key, *value) : removeItem(key))) return false;
+    return true;
+  }
+  // Keeps a consistent copy of everything stored, under a dated name with `label` in it,
+  // where a person can find and open it. Gives that place.
+  virtual Result<std::string> keepCopy(std::string_view label) {
+    return Error{"this storage cannot keep a copy of itself (" + std::string(label) + ")"};
+  }
 };
 
 // Storage in memory: the stand-in for tests, and what a store falls back to when the
@@ -63,14 +76,22 @@ class MemoryKeyValueStore : public KeyValueStore {
     keptAside_.emplace_back(std::string(key), std::string(text));
     return "kept aside in memory as " + std::string(key) + " #" + std::to_string(keptAside_.size());
   }
+  Result<std::string> keepCopy(std::string_view label) override {
+    if (!available_) return Error{"the storage is unavailable"};
+    copies_.push_back(items_);
+    return "copy " + std::to_string(copies_.size()) + " in memory (" + std::string(label) + ")";
+  }
   const std::map<std::string, std::string>& items() const { return items_; }
   // Every text kept aside, with its key, in order.
   const std::vector<std::pair<std::string, std::string>>& keptAside() const { return keptAside_; }
+  // Every whole copy kept, in order.
+  const std::vector<std::map<std::string, std::string>>& copies() const { return copies_; }
 
  private:
   bool available_;
   std::map<std::string, std::string> items_;
   std::vector<std::pair<std::string, std::string>> keptAside_;
+  std::vector<std::map<std::string, std::string>> copies_;
 };
 
 }  // namespace morrowly

@@ -45,6 +45,12 @@ void SettingsStore::merge(const std::optional<json>& persisted) {
   });
 }
 
+void SettingsStore::reloadFromStorage() {
+  state_ = defaults_;
+  merge(document_.read());
+  notifier_.changed();
+}
+
 void SettingsStore::commit() {
   json persisted = json::object();
   for (auto field : kPersistedSettingsFields) {

@@ -32,6 +32,8 @@ class SettingsStore {
   void removeCustomSound(const std::string& id);
   void setBlockConfigs(const nlohmann::json& configs);
   void setCategoryConfigs(const nlohmann::json& configs);
+  // Reads the stored document again after storage was replaced underneath (a restore).
+  void reloadFromStorage();
 
  private:
   void merge(const std::optional<nlohmann::json>& persisted);

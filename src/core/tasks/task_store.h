@@ -41,6 +41,11 @@ class TaskStore {
   const Task* findTask(std::string_view id) const;
   // The state in its stored form.
   nlohmann::json stateJson() const;
+  // Reads the stored tasks again after storage was replaced underneath (a restore).
+  void reloadFromStorage() {
+    reload();
+    notifier_.changed();
+  }
   std::uint64_t revision() const { return notifier_.revision(); }
   state::ChangeNotifier& changes() { return notifier_; }
 

@@ -1,4 +1,5 @@
 import type { AppMethods } from "../app/methods";
+import type { BackupMethods } from "../backup/methods";
 import type { BlocksMethods } from "../blocks/methods";
 import type { CalendarDragMethods } from "../calendar/drag/methods";
 import type { CalendarMethods } from "../calendar/methods";
@@ -23,7 +24,7 @@ import type { WeatherMethods } from "../weather/methods";
  * `…Methods` whose keys are plain string literals: the native method table is
  * checked against those keys.
  */
-export interface Methods extends AppMethods, BlocksMethods, CalendarDragMethods, CalendarMethods, CategoriesSettingsMethods, ClassesMethods, ConnectedCalendarsMethods, ComposerMethods, HomeMethods, HomeSidebarMethods, PomodoroMethods, ProfileMethods, SoundsMethods, StateMethods, SyncMethods, TasksMethods, ToolkitMethods, WeatherMethods {}
+export interface Methods extends AppMethods, BackupMethods, BlocksMethods, CalendarDragMethods, CalendarMethods, CategoriesSettingsMethods, ClassesMethods, ConnectedCalendarsMethods, ComposerMethods, HomeMethods, HomeSidebarMethods, PomodoroMethods, ProfileMethods, SoundsMethods, StateMethods, SyncMethods, TasksMethods, ToolkitMethods, WeatherMethods {}
 
 export type MethodName = keyof Methods;
 export type Params<M extends MethodName> = Methods[M]["params"];

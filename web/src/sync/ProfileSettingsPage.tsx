@@ -1,3 +1,4 @@
+import { BackupSection } from "../backup/BackupSection";
 import { useProfile } from "../profile/ProfileProvider";
 import { AccountSection } from "./AccountSection";
 import "./ProfileSettingsPage.css";
@@ -20,6 +21,7 @@ export function ProfileSettingsPage() {
         </div>
       </dl>
       <AccountSection />
+      <BackupSection />
     </section>
   );
 }
