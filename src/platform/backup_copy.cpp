@@ -4,23 +4,14 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <ctime>
 #include <string>
+
+#include "platform/damaged_copies.h"
 
 namespace morrowly::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string localStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
 
 fs::path freeName(const fs::path& base) {
   std::error_code ec;

@@ -17,15 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string localStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 std::optional<std::string> contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -80,6 +71,15 @@ fs::path freshName(const fs::path& folder, const std::string& base, std::string_
 Error failure(const std::string& what, int error) { return Error{what + ": " + std::strerror(error)}; }
 
 }  // namespace
+
+std::string localStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
 
 Result<fs::path> keepTextAside(const fs::path& folder, std::string_view stem, std::string_view text) {
   const std::string prefix = std::string(stem) + ".unreadable-";

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "core/base/result.h"
 
 namespace morrowly::platform {
+
+// The local time as YYYYMMDD-HHMMSS, the stamp in the names of kept copies.
+std::string localStamp();
 
 // Copies of stored data that could not be used, kept beside the database under dated names a
 // person can find. A copy never replaces a file, is on disk when the call returns, and is
