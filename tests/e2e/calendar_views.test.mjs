@@ -261,7 +261,10 @@ test("the calendar page in the real window", async (t) => {
 
     await window.click('.calendar-card[data-task-id="busy-1"]');
     await waitFor(async () => (await window.text(`${SHEET} .sheet-title`)) === "Busy 1", "the sheet");
-    const sheet = (await window.text(tid("calendar-task-sheet"))).replace(/\s/g, " ");
+    // The sheet's body fades in after its title; WebDriver reads no text from a transparent element.
+    const sheetText = async () => (await window.text(tid("calendar-task-sheet"))).replace(/\s/g, " ");
+    await waitFor(async () => (await sheetText()).startsWith("Completed"), "the sheet's body");
+    const sheet = await sheetText();
     assert.match(sheet, /^Completed · Due Mar 5, 2025, 8:00 AM/);
     assert.match(sheet, /Priority: High/);
     await click(SHEET, "Toggle done");

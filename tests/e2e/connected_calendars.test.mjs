@@ -78,7 +78,7 @@ test("the connected-calendars page in the real window", { skip }, async (t) => {
       choose: "Choose .ics file",
       removeAll: null,
     });
-    assert.deepEqual(await status(), { role: "status", tone: "ics-status", text: "" });
+    assert.deepEqual(await status(), { role: "status", tone: "status-line", text: "" });
 
     await importThrough(SAMPLE);
     await saidAs("status", "Imported 3 ICS events as read-only calendar items.");

@@ -2,6 +2,7 @@ import { Download, Upload } from "lucide-react";
 import { useState } from "react";
 import { call, reasonOf } from "../bridge/client";
 import { Button } from "../ui/Button";
+import { StatusLine } from "../ui/StatusLine";
 import type { BackupAnswer } from "./methods";
 import "./BackupSection.css";
 
@@ -40,7 +41,7 @@ export function BackupSection() {
         Save everything — settings, tasks, the focus timer and calendar connections — to one file, or bring a saved
         file back. Your sign-in is never written to the file.
       </p>
-      <div className="backup-actions">
+      <div className="action-row">
         <Button
           onPress={() => {
             run("backup.chooseAndExport");
@@ -66,12 +67,12 @@ export function BackupSection() {
         )}
       </div>
       {confirming ? (
-        <div className="backup-confirm" role="group" aria-label="Confirm restoring from a file" data-testid="backup-confirm">
+        <div className="confirm-box" role="group" aria-label="Confirm restoring from a file" data-testid="backup-confirm">
           <p>
             Replace all your data with the file&apos;s? Your current data is kept first in a dated copy beside the data
             file, and anything the file does not hold goes back to its defaults.
           </p>
-          <div className="backup-actions">
+          <div className="action-row">
             <Button
               variant="danger"
               onPress={() => {
@@ -92,13 +93,7 @@ export function BackupSection() {
           </div>
         </div>
       ) : null}
-      <p
-        className={`backup-status${status ? ` tone-${status.tone}` : ""}`}
-        role={status?.tone === "error" ? "alert" : "status"}
-        data-testid="backup-status"
-      >
-        {status?.text ?? ""}
-      </p>
+      <StatusLine status={status} testId="backup-status" />
     </section>
   );
 }

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { call, reasonOf } from "../../bridge/client";
 import { useCoreQuery } from "../../bridge/useCoreQuery";
 import { Button } from "../../ui/Button";
-import { IcsStatusLine } from "./IcsStatusLine";
+import { StatusLine } from "../../ui/StatusLine";
 import { ImportProgress } from "./ImportProgress";
 import { useIcsImport } from "./useIcsImport";
 import "./ConnectedCalendarsPage.css";
@@ -59,7 +59,7 @@ export function ConnectedCalendarsPage() {
           Upload a <code>.ics</code> export from your school portal, Google Calendar, Apple Calendar, or Outlook. Events
           import as the locked <span className="ics-kind">ICS</span> type.
         </p>
-        <div className="ics-actions">
+        <div className="action-row">
           <Button variant="primary" onPress={choose} isDisabled={importing} data-testid="ics-choose">
             <CalendarDays size={16} aria-hidden="true" />
             {importing ? "Importing…" : "Choose .ics file"}
@@ -78,9 +78,9 @@ export function ConnectedCalendarsPage() {
           ) : null}
         </div>
         {canRemove && confirming ? (
-          <div className="ics-confirm" role="group" aria-label="Confirm removing every import" data-testid="ics-confirm">
+          <div className="confirm-box" role="group" aria-label="Confirm removing every import" data-testid="ics-confirm">
             <p>Remove every imported ICS event from Morrowly? Re-import the file to bring them back.</p>
-            <div className="ics-actions">
+            <div className="action-row">
               <Button variant="danger" onPress={removeAll} data-testid="ics-remove-confirm">
                 Remove all
               </Button>
@@ -96,7 +96,7 @@ export function ConnectedCalendarsPage() {
           </div>
         ) : null}
         {importing ? <ImportProgress share={progress} testId="ics-progress" /> : null}
-        <IcsStatusLine status={status} testId="ics-status" />
+        <StatusLine status={status} testId="ics-status" />
       </div>
     </section>
   );

@@ -4,7 +4,7 @@ import { createPortal } from "react-dom";
 import { call } from "../../bridge/client";
 import { IconButton } from "../../ui/Button";
 import { carriesFiles, isCalendarFile } from "./droppedCalendar";
-import { IcsStatusLine } from "./IcsStatusLine";
+import { StatusLine } from "../../ui/StatusLine";
 import { ImportProgress } from "./ImportProgress";
 import { useIcsImport } from "./useIcsImport";
 import "./IcsDropTarget.css";
@@ -71,7 +71,7 @@ export function IcsDropTarget() {
         />
       </div>
       {importing ? <ImportProgress share={progress} testId="ics-drop-progress" /> : null}
-      <IcsStatusLine status={status} testId="ics-drop-status" />
+      <StatusLine status={status} testId="ics-drop-status" />
     </div>,
     document.body,
   );

@@ -6,7 +6,7 @@ import { call, reasonOf } from "../../bridge/client";
 import { useCoreQuery } from "../../bridge/useCoreQuery";
 import { Button } from "../../ui/Button";
 import { Breadcrumb } from "./Breadcrumb";
-import { StatusLine } from "./StatusLine";
+import { StatusLine } from "../../ui/StatusLine";
 import { StyledCategory } from "./StyledCategory";
 import type { Status } from "./types";
 import "./categories.css";

@@ -4,7 +4,7 @@ import { useCoreQuery } from "../../bridge/useCoreQuery";
 import { Button } from "../../ui/Button";
 import { TaskList } from "../list/TaskList";
 import { Breadcrumb } from "./Breadcrumb";
-import { StatusLine } from "./StatusLine";
+import { StatusLine } from "../../ui/StatusLine";
 import { StyledCategory } from "./StyledCategory";
 import type { Status } from "./types";
 import "./categories.css";

@@ -7,10 +7,7 @@ export interface TaskRoute {
   redirect: string | null;
 }
 
-export interface Status {
-  text: string;
-  tone: string;
-}
+export type { Status } from "../../ui/StatusLine";
 
 export interface CategoryRow {
   name: string;
