@@ -81,7 +81,7 @@ function renderPage(search: string, answers: FakeAnswers = {}) {
     "tasks.toggleTask": () => STATE,
     ...answers,
   });
-  render(
+  const view = render(
     <MemoryRouter initialEntries={[`/calendar${search}`]}>
       <PopupProvider>
         <ContextMenuProvider>
@@ -92,7 +92,7 @@ function renderPage(search: string, answers: FakeAnswers = {}) {
     </MemoryRouter>,
   );
   const viewCalls = () => host.calls.filter((c) => c.method === "calendar.view").map((c) => c.params);
-  return { host, viewCalls };
+  return { host, viewCalls, view };
 }
 
 const address = () => screen.getByTestId("address");
@@ -141,6 +141,24 @@ describe("CalendarPage", () => {
     fireEvent.change(field, { target: { value: "" } });
     fireEvent.blur(field);
     expect((field as HTMLInputElement).value).toBe("14");
+  });
+
+  it("cross-fades a new view over the old one, which is gone when the fade is over", async () => {
+    const { container } = renderPage("?day=2025-03-10").view;
+    const layers = () => [...container.querySelectorAll(".calendar-body-layer")].map((l) => [l.getAttribute("data-view"), l.getAttribute("data-fade")]);
+    await waitFor(() => {
+      expect(layers()).toEqual([["week", "in"]]);
+    });
+    fireEvent.click(screen.getByRole("button", { name: "Grid" }));
+    await waitFor(() => {
+      expect(layers()).toEqual([
+        ["week", "out"],
+        ["month", "in"],
+      ]);
+    });
+    await waitFor(() => {
+      expect(layers()).toEqual([["month", "in"]]);
+    });
   });
 
   it("opens a month cell's day, and an item's sheet or menu without opening its day", async () => {

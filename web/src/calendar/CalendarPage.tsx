@@ -1,5 +1,5 @@
-import { AnimatePresence, motion } from "motion/react";
-import { startTransition, useCallback, useState } from "react";
+import { AnimatePresence, PresenceContext, usePresence } from "motion/react";
+import { type ReactNode, startTransition, useCallback, useContext, useEffect, useState } from "react";
 import { useSearchParams } from "react-router";
 import { call, reportFailure } from "../bridge/client";
 import { useCoreQuery } from "../bridge/useCoreQuery";
@@ -15,6 +15,8 @@ import { useCalendarActions } from "./useCalendarActions";
 import "./CalendarPage.css";
 
 const DEFAULT_DAY_COUNT = 7;
+/** The cross-fade's length, as in CalendarPage.css. */
+const FADE_MS = 300;
 
 function ViewBody({ view, actions }: { view: CalendarView; actions: CalendarActions }) {
   switch (view.view) {
@@ -25,6 +27,33 @@ function ViewBody({ view, actions }: { view: CalendarView; actions: CalendarActi
     default:
       return <TimeGrid view={view} actions={actions} />;
   }
+}
+
+/**
+ * One span of days. It fades in over the last one, which stays while it fades out. The fade is
+ * a CSS animation: a scripted one over the whole body kept megabytes in the web view at every
+ * change of view, never given back.
+ */
+function BodyLayer({ view, children }: { view: CalendarView; children: ReactNode }) {
+  const [present, safeToRemove] = usePresence();
+  const fadeIn = useContext(PresenceContext)?.initial !== false;
+  useEffect(() => {
+    if (present) return;
+    const timer = setTimeout(safeToRemove, FADE_MS);
+    return () => {
+      clearTimeout(timer);
+    };
+  }, [present, safeToRemove]);
+  return (
+    <div
+      className="calendar-body-layer"
+      data-view={view.view}
+      data-span={`${view.firstDay} ${view.lastDay}`}
+      data-fade={present ? (fadeIn ? "in" : undefined) : "out"}
+    >
+      {children}
+    </div>
+  );
 }
 
 /**
@@ -87,19 +116,9 @@ export function CalendarPage() {
       <div className="calendar-body">
         <AnimatePresence initial={false}>
           {answer && (
-            <motion.div
-              // Each new span of days fades in over the last.
-              key={`${answer.view} ${answer.firstDay} ${answer.lastDay}`}
-              className="calendar-body-layer"
-              data-view={answer.view}
-              data-span={`${answer.firstDay} ${answer.lastDay}`}
-              initial={{ opacity: 0 }}
-              animate={{ opacity: 1 }}
-              exit={{ opacity: 0 }}
-              transition={{ duration: 0.3 }}
-            >
+            <BodyLayer key={`${answer.view} ${answer.firstDay} ${answer.lastDay}`} view={answer}>
               <ViewBody view={answer} actions={actions} />
-            </motion.div>
+            </BodyLayer>
           )}
         </AnimatePresence>
       </div>
