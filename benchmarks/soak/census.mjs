@@ -7,7 +7,7 @@
 // In the page: wraps the registering functions once; later calls find it installed.
 const INSTALL = `
   if (window.__census) return true;
-  const census = { listeners: new Set(), intervals: new Set(), timeouts: new Set(), observers: new Set() };
+  const census = { listeners: new Set(), intervals: new Set(), timeouts: new Set(), observers: new Map() };
   const globalTarget = (target) => target === window || target === document;
   const key = (type, listener, options) =>
     [type, listener, typeof options === "boolean" ? options : !!options?.capture];
@@ -38,10 +38,13 @@ const INSTALL = `
     return id;
   };
   window.clearTimeout = (id) => { census.timeouts.delete(id); stopLater(id); };
+  const watched = (observer) => census.observers.get(observer) ?? census.observers.set(observer, new Set()).get(observer);
   for (const name of ["ResizeObserver", "MutationObserver"]) {
     const Base = window[name];
     window[name] = class extends Base {
-      observe(...args) { census.observers.add(this); return super.observe(...args); }
+      observe(target, ...rest) { watched(this).add(target); return super.observe(target, ...rest); }
+      // An observer left with nothing to watch is garbage, whether disconnected or not.
+      unobserve(target) { watched(this).delete(target); if (!watched(this).size) census.observers.delete(this); return super.unobserve(target); }
       disconnect() { census.observers.delete(this); return super.disconnect(); }
     };
   }
