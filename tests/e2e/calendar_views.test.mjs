@@ -261,7 +261,7 @@ test("the calendar page in the real window", async (t) => {
 
     await window.click('.calendar-card[data-task-id="busy-1"]');
     await waitFor(async () => (await window.text(`${SHEET} .sheet-title`)) === "Busy 1", "the sheet");
-    // The sheet's body fades in after its title; WebDriver reads no text from a transparent element.
+    // The sheet opens on the card's title; its lines come with the core's answer.
     const sheetText = async () => (await window.text(tid("calendar-task-sheet"))).replace(/\s/g, " ");
     await waitFor(async () => (await sheetText()).startsWith("Completed"), "the sheet's body");
     const sheet = await sheetText();
