@@ -14,6 +14,7 @@ void addSettingsMethods(MethodTable& t) {
   setter("setTheme", takes(in::given("theme", kind::text)), &SettingsStore::setTheme);
   setter("setDayTransitionEnabled", takes(in::boolean("enabled")), &SettingsStore::setDayTransitionEnabled);
   setter("setZoomLevel", takes(in::given("zoom level", kind::number)), &SettingsStore::setZoomLevel);
+  setter("normalizeZoomLevel", &SettingsStore::normalizeZoomLevel);
   setter("setSidebar", takes(in::object("left panel record")), &SettingsStore::setSidebar);
   setter("setPinnedToolkitPanels", takes(in::array("panel ids")), &SettingsStore::setPinnedToolkitPanels);
   setter("setPinnedToolkitPanelsFromList", takes(in::array("panel ids")),

@@ -77,6 +77,13 @@ void SettingsStore::setZoomLevel(const json& zoom) {
   commit();
 }
 
+void SettingsStore::normalizeZoomLevel() {
+  const json level = jsonNumber(normalizeZoom(state_["zoomLevel"]));
+  if (state_["zoomLevel"] == level) return;
+  state_["zoomLevel"] = level;
+  commit();
+}
+
 void SettingsStore::setSidebar(const json& partial) {
   json sidebar = state_["sidebar"].is_object() ? state_["sidebar"] : defaultSidebar();
   if (partial.is_object()) {

@@ -23,6 +23,10 @@ class SettingsStore {
   void setTheme(const nlohmann::json& theme);
   void setDayTransitionEnabled(bool enabled);
   void setZoomLevel(const nlohmann::json& zoom);
+  // Rounds the level the store holds now onto the zoom grid, storing it only when that
+  // changes it. The window settles its zoom this way at start; storing the level it read
+  // instead would undo a change made by another caller in between.
+  void normalizeZoomLevel();
   void setSidebar(const nlohmann::json& partial);
   void setPinnedToolkitPanels(const nlohmann::json& ids);
   void setPinnedToolkitPanelsFromList(const nlohmann::json& ids);

@@ -91,6 +91,21 @@ TEST(SettingsStore, SettersNormaliseWriteAndAnnounceEachChange) {
   EXPECT_EQ(storedState(fake.storage), store.state());
 }
 
+TEST(SettingsStore, NormalizingTheZoomRoundsWhatIsStoredNowAndWritesOnlyAChange) {
+  fakes::FakeServices fake;
+  fake.storage.setItem("morrowly-settings", document({{"zoomLevel", 1.25}}));
+  auto services = fake.services();
+  SettingsStore store(services, false);
+  EXPECT_EQ(store.state()["zoomLevel"], 1.25);
+
+  store.normalizeZoomLevel();
+  EXPECT_EQ(storedState(fake.storage)["zoomLevel"], 1.3);
+  store.setZoomLevel(0.9);
+  store.normalizeZoomLevel();
+  EXPECT_EQ(storedState(fake.storage)["zoomLevel"], 0.9);
+  EXPECT_EQ(fake.events.events.size(), 2u);
+}
+
 TEST(SettingsStore, CustomSoundsSelectOnAddAndFallBackOnRemove) {
   fakes::FakeServices fake;
   auto services = fake.services();

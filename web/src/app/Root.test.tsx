@@ -47,6 +47,7 @@ function renderFrame(
   const host = installFakeHost({
     "settings.getState": () => settings,
     "settings.setZoomLevel": (zoomLevel) => ({ ...settings, zoomLevel }),
+    "settings.normalizeZoomLevel": () => settings,
     "settings.setSidebar": (next) => ({ ...settings, sidebar: { ...settings.sidebar, ...next } }),
     "theme.resolveTheme": () => "light",
     "app.storageStatus": () => ({ ok: true, problem: "", notices: [] }),

@@ -15,6 +15,7 @@ const ZOOM: ZoomHandler = {
   stepIn: () => Promise.resolve(),
   stepOut: () => Promise.resolve(),
   reset: () => Promise.resolve(),
+  settle: () => Promise.resolve(),
 };
 
 interface HappyWindow {

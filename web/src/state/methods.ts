@@ -6,6 +6,7 @@ export interface StateMethods {
   "settings.setTheme": { params: [theme: Theme]; result: SettingsState };
   "settings.setDayTransitionEnabled": { params: [enabled: boolean]; result: SettingsState };
   "settings.setZoomLevel": { params: [zoomLevel: number]; result: SettingsState };
+  "settings.normalizeZoomLevel": { params: []; result: SettingsState };
   "settings.setSidebar": { params: [sidebar: Partial<SidebarState>]; result: SettingsState };
   "theme.resolveTheme": { params: [theme: Theme]; result: ResolvedTheme };
 }

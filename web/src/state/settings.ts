@@ -35,6 +35,10 @@ export function setZoomLevel(zoomLevel: number): Promise<SettingsState> {
   return call("settings.setZoomLevel", zoomLevel);
 }
 
+export function normalizeZoomLevel(): Promise<SettingsState> {
+  return call("settings.normalizeZoomLevel");
+}
+
 export function setSidebar(sidebar: Partial<SidebarState>): Promise<SettingsState> {
   return call("settings.setSidebar", sidebar);
 }

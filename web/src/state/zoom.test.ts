@@ -32,7 +32,7 @@ describe("createZoomHandler", () => {
   it("runs quick steps one after another, each from the level the core settled on", async () => {
     const store = vi.fn(coreStore);
     const apply = vi.fn<(level: number) => void>();
-    const handler = createZoomHandler(1.5, { store, apply });
+    const handler = createZoomHandler(1.5, { store, settle: vi.fn(), apply });
 
     void handler.stepIn();
     void handler.stepIn();
@@ -50,7 +50,7 @@ describe("createZoomHandler", () => {
       .mockRejectedValueOnce(new Error("refused"))
       .mockImplementation(coreStore);
     const apply = vi.fn<(level: number) => void>();
-    const handler = createZoomHandler(1, { store, apply });
+    const handler = createZoomHandler(1, { store, settle: vi.fn(), apply });
 
     void handler.stepIn();
     await handler.reset();
@@ -58,5 +58,18 @@ describe("createZoomHandler", () => {
 
     expect(store.mock.calls.map(([level]) => level.toFixed(2))).toEqual(["1.10", "1.00", "0.90"]);
     expect(handler.level()).toBe(0.9);
+  });
+
+  it("settles on the level the core holds, not the one it started from, and steps from there", async () => {
+    // Another caller changed the zoom after the page read 1.2.
+    const store = vi.fn(coreStore);
+    const settle = vi.fn(() => Promise.resolve({ zoomLevel: 1.4 } as SettingsState));
+    const handler = createZoomHandler(1.2, { store, settle, apply: vi.fn() });
+
+    await handler.settle();
+    await handler.stepIn();
+
+    expect(store.mock.calls.map(([level]) => level.toFixed(2))).toEqual(["1.50"]);
+    expect(handler.level()).toBe(1.5);
   });
 });

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { reportFailure } from "../bridge/client";
-import { setZoomLevel } from "./settings";
+import { normalizeZoomLevel, setZoomLevel } from "./settings";
 import type { SettingsState } from "./types";
 
 const ZOOM_STEP = 0.1;
@@ -28,10 +28,13 @@ export interface ZoomHandler {
   stepIn(): Promise<void>;
   stepOut(): Promise<void>;
   reset(): Promise<void>;
+  /** Takes the level the core holds now, rounded onto the zoom grid. */
+  settle(): Promise<void>;
 }
 
 interface ZoomDeps {
   store(level: number): Promise<SettingsState>;
+  settle(): Promise<SettingsState>;
   apply(level: number): void;
 }
 
@@ -44,10 +47,10 @@ export function createZoomHandler(initial: number, deps: ZoomDeps): ZoomHandler 
   let level = initial;
   let queue = Promise.resolve();
 
-  const enqueue = (target: (current: number) => number): Promise<void> => {
+  const enqueue = (request: (current: number) => Promise<SettingsState>): Promise<void> => {
     queue = queue
       .then(async () => {
-        const state = await deps.store(target(level));
+        const state = await request(level);
         level = state.zoomLevel;
         deps.apply(level);
       })
@@ -57,23 +60,25 @@ export function createZoomHandler(initial: number, deps: ZoomDeps): ZoomHandler 
 
   return {
     level: () => level,
-    set: (next) => enqueue(() => next),
-    stepIn: () => enqueue((current) => current + ZOOM_STEP),
-    stepOut: () => enqueue((current) => current - ZOOM_STEP),
-    reset: () => enqueue(() => 1),
+    set: (next) => enqueue(() => deps.store(next)),
+    stepIn: () => enqueue((current) => deps.store(current + ZOOM_STEP)),
+    stepOut: () => enqueue((current) => deps.store(current - ZOOM_STEP)),
+    reset: () => enqueue(() => deps.store(1)),
+    settle: () => enqueue(() => deps.settle()),
   };
 }
 
 /**
  * The root's zoom: applies the stored level at once for the first paint, then
- * stores it again so the core normalises it, and follows later changes of the
- * store (another window, the command line).
+ * has the core round what it holds onto the zoom grid, and follows later
+ * changes of the store (another window, the command line).
  */
 export function useZoom(storedLevel: number): { handler: ZoomHandler; level: number } {
   const [level, setLevel] = useState(storedLevel);
   const [handler] = useState(() =>
     createZoomHandler(storedLevel, {
       store: setZoomLevel,
+      settle: normalizeZoomLevel,
       apply: (next) => {
         applyZoom(next);
         setLevel(next);
@@ -83,7 +88,7 @@ export function useZoom(storedLevel: number): { handler: ZoomHandler; level: num
 
   useEffect(() => {
     applyZoom(handler.level());
-    void handler.set(handler.level());
+    void handler.settle();
   }, [handler]);
 
   useEffect(() => {
