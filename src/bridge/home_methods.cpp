@@ -42,8 +42,9 @@ void addHomeMethods(MethodTable& t) {
   // The card's choice of focus is applied first, so the view shows what the store holds.
   t.add("home.view", takes(focusMode()), [](Call& c, FocusMode mode) {
     const HomeContext context = homeContext(c, mode);
-    applyFocusChoice(c.app.taskFocus(), homeBlockTasks(context));
-    return homeView(context, c.app.taskFocus().state().focusedTaskId, c.app.pomodoro().state());
+    const auto blockTasks = homeBlockTasks(context);
+    applyFocusChoice(c.app.taskFocus(), blockTasks);
+    return homeView(context, blockTasks, c.app.taskFocus().state().focusedTaskId, c.app.pomodoro().state());
   });
   t.add("home.chooseFocusedTask", takes(focusMode()), [](Call& c, FocusMode mode) {
     applyFocusChoice(c.app.taskFocus(), homeBlockTasks(homeContext(c, mode)));

@@ -101,11 +101,10 @@ json focusTimerJson(const pomodoro::PomodoroState& timer, const tasks::Task* foc
 
 }  // namespace
 
-json homeView(const HomeContext& context, const std::optional<std::string>& focusedTaskId,
-              const pomodoro::PomodoroState& timer) {
+json homeView(const HomeContext& context, const std::vector<tasks::Task>& list,
+              const std::optional<std::string>& focusedTaskId, const pomodoro::PomodoroState& timer) {
   const auto record = context.currentBlock ? blocks::lookupBlock(context.settings, *context.currentBlock)
                                            : std::nullopt;
-  const auto list = homeBlockTasks(context);
   const tasks::Task* focused = taskInList(list, focusedTaskId);
   const DateBadge date = dateBadge(time::localDateOf(context.now, context.zone));
   return {{"mode", focusModeName(context.mode)},

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,8 +13,9 @@ namespace morrowly::home {
 
 // Everything the home screen draws, as plain data with every text made:
 //  {mode, heading, timeRange, focusModeSwitch: [...], criticalReminder, focusCard, focusTimer, date}
-// `focusedTaskId` is the focus after the card's choice has been applied.
-nlohmann::json homeView(const HomeContext& context, const std::optional<std::string>& focusedTaskId,
-                        const pomodoro::PomodoroState& timer);
+// `blockTasks` is `homeBlockTasks(context)`, made once by the caller for the choice of
+// focus too; `focusedTaskId` is the focus after that choice has been applied.
+nlohmann::json homeView(const HomeContext& context, const std::vector<tasks::Task>& blockTasks,
+                        const std::optional<std::string>& focusedTaskId, const pomodoro::PomodoroState& timer);
 
 }  // namespace morrowly::home

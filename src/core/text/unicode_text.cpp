@@ -1,5 +1,7 @@
 #include "core/text/unicode_text.h"
 
+#include <algorithm>
+
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
@@ -104,6 +106,14 @@ std::string trimmed(std::string_view text) {
 bool isBlank(std::string_view text) { return trimmedView(text).empty(); }
 
 std::string foldName(std::string_view name) {
+  // Most names are ASCII, where lower-casing is A-Z alone; the lists fold a name per task.
+  if (std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    std::string out(name);
+    for (char& c : out) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+  }
   auto text = icu::UnicodeString::fromUTF8(name);
   text.toLower(icu::Locale::getRoot());
   return toUtf8(text);

@@ -13,8 +13,9 @@ class HomeView : public testing::HomeFixture {
  protected:
   // The view as the screen shows it: the card's choice of focus applied first.
   json view(FocusMode mode = FocusMode::CurrentBlock) {
-    focused = focusFor(homeBlockTasks(context(mode)), focused);
-    return homeView(context(mode), focused, timer);
+    const auto blockTasks = homeBlockTasks(context(mode));
+    focused = focusFor(blockTasks, focused);
+    return homeView(context(mode), blockTasks, focused, timer);
   }
   std::optional<std::string> focused;
   pomodoro::PomodoroState timer;

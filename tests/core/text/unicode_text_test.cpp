@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include "core/text/unicode_text.h"
 
@@ -24,4 +25,17 @@ TEST(UnicodeText, TrimmingKnowsUnicodeSpaceAndMendsBrokenText) {
     EXPECT_EQ(text::trimmed(c.text), c.trimmed) << c.text;
     EXPECT_EQ(text::isBlank(c.text), c.blank) << c.text;
   }
+}
+
+TEST(UnicodeText, FoldingLowerCasesAsTheRootLocaleDoes) {
+  // Every ASCII character takes the quick way, which must agree with the full case map.
+  std::string ascii;
+  for (int c = 1; c < 0x80; ++c) ascii.push_back(static_cast<char>(c));
+  auto full = icu::UnicodeString::fromUTF8(ascii);
+  full.toLower(icu::Locale::getRoot());
+  EXPECT_EQ(text::foldName(ascii), text::toUtf8(full));
+
+  EXPECT_EQ(text::foldName("Deep WORK"), "deep work");
+  EXPECT_EQ(text::foldName("ÉCOLE Zoë"), "école zoë");
+  EXPECT_EQ(text::foldName("ΣΟΦΊΑ"), "σοφία");
 }
