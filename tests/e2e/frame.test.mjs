@@ -135,8 +135,14 @@ test("the frame in windows of several sizes", async (t) => {
         "const r = document.querySelector(arguments[0]).getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2];",
         tid(id),
       );
-      // A real pointer, moved away and back so the hover starts afresh.
+      // A real pointer, moved away and back so the hover starts afresh. The last input was a
+      // key, and a hover counts as a pointer's only once the page has seen the pointer move;
+      // the engine merges quick moves, so the move away must arrive before the move back.
+      await window.script(`window.__movedAway = false;
+        document.addEventListener("pointermove", () => { window.__movedAway = true; }, { once: true, capture: true });`);
       xdotool("mousemove", "--window", xid, "400", "300");
+      xdotool("mousemove", "--window", xid, "420", "320");
+      await waitFor(() => window.script("return window.__movedAway;"), "the pointer moved away");
       xdotool("mousemove", "--window", xid, String(Math.round(x)), String(Math.round(y + extraHeight)));
       const box = await waitFor(
         () =>
