@@ -11,7 +11,6 @@ const SETTINGS: SettingsState = { ...FALLBACK_SETTINGS, theme: "light" };
 
 const ZOOM: ZoomHandler = {
   level: () => 1,
-  set: () => Promise.resolve(),
   stepIn: () => Promise.resolve(),
   stepOut: () => Promise.resolve(),
   reset: () => Promise.resolve(),

@@ -24,7 +24,6 @@ export function applyZoom(level: number, root = document.documentElement): void 
 
 export interface ZoomHandler {
   level(): number;
-  set(level: number): Promise<void>;
   stepIn(): Promise<void>;
   stepOut(): Promise<void>;
   reset(): Promise<void>;
@@ -60,7 +59,6 @@ export function createZoomHandler(initial: number, deps: ZoomDeps): ZoomHandler 
 
   return {
     level: () => level,
-    set: (next) => enqueue(() => deps.store(next)),
     stepIn: () => enqueue((current) => deps.store(current + ZOOM_STEP)),
     stepOut: () => enqueue((current) => deps.store(current - ZOOM_STEP)),
     reset: () => enqueue(() => deps.store(1)),
