@@ -35,8 +35,11 @@ Result<std::unique_ptr<ChannelClient>> ChannelClient::connect(const std::filesys
   if (!socket) return Error{"cannot make a socket: " + takeMessage(error)};
   std::unique_ptr<ChannelClient> client(new ChannelClient(socket));
   if (!g_socket_connect(socket, address.value().get(), nullptr, &error)) {
+    // No socket yet, a gone window's, or a window whose queue of connections is full while it
+    // is busy: none is an answer, so the caller tries again until its patience ends.
     if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_NOT_FOUND) ||
-        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_REFUSED)) {
+        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CONNECTION_REFUSED) ||
+        g_error_matches(error, G_IO_ERROR, G_IO_ERROR_WOULD_BLOCK)) {
       g_clear_error(&error);
       return std::unique_ptr<ChannelClient>();
     }

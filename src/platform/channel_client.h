@@ -16,9 +16,9 @@ namespace morrowly::platform {
 // One request to the window that holds a data folder, from another process of its user.
 class ChannelClient {
  public:
-  // Connects to the folder's socket: the client; none when no window listens there (no
-  // socket file yet, or one left by a window that has gone); an error when waiting
-  // cannot mend it, such as a listener that is not this user's.
+  // Connects to the folder's socket: the client; none when no window takes the connection
+  // now (no socket file yet, one left by a window that has gone, or a busy window's full
+  // queue); an error when waiting cannot mend it, such as a listener that is not this user's.
   static Result<std::unique_ptr<ChannelClient>> connect(const std::filesystem::path& folder);
   ~ChannelClient();
   ChannelClient(const ChannelClient&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/channel_server.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +91,8 @@ std::optional<std::string> listenOn(GSocket* socket, const ChannelAddress& addre
   if (!g_socket_bind(socket, address.get(), FALSE, &error)) return takeMessage(error);
   // Until it listens nobody can connect at all, so it is owner-only before anyone can.
   if (::chmod(file.c_str(), S_IRUSR | S_IWUSR) != 0) return std::string(g_strerror(errno));
+  // A script may start many command lines at once; GLib's default queue holds only 10.
+  g_socket_set_listen_backlog(socket, SOMAXCONN);
   if (!g_socket_listen(socket, &error)) return takeMessage(error);
   return std::nullopt;
 }

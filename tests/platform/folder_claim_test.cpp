@@ -206,6 +206,24 @@ TEST(FolderClaim, ALateAnswerDoesNotHoldUpOthers) {
   EXPECT_EQ(late.value().out, "slow\n");
 }
 
+// A script may start many command lines at once while the window is busy: each waits its
+// turn to connect rather than failing.
+TEST(FolderClaim, ABurstOfClientsIsAnsweredInFull) {
+  TempFolder folder;
+  auto window = claimFolder(folder.path(), 0ms);
+  auto server = ChannelServer::open(folder.path(), echo());
+  ASSERT_TRUE(server) << server.error();
+  std::vector<std::future<Result<VerbResult>>> asked;
+  for (int i = 0; i < 64; ++i) asked.push_back(askFromAnotherThread(folder.path(), {"add", std::to_string(i)}));
+  // The loop is not running yet, so the connections queue up as they would behind a long import.
+  std::this_thread::sleep_for(300ms);
+  for (int i = 0; i < 64; ++i) {
+    const auto answer = serveUntil(asked[i]);
+    ASSERT_TRUE(answer) << i << ": " << answer.error();
+    EXPECT_EQ(answer.value().out, "add|" + std::to_string(i) + "|");
+  }
+}
+
 // Only the same user may ask the window, and only the same user's window may answer.
 TEST(FolderClaim, ProcessesOfAnotherUserAreRefused) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
